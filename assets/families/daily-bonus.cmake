@@ -1,0 +1,27 @@
+# One step of the daily bonus ladder: that many chips, each 40 across, centred in a box of the given size.
+function(daily_bonus_step name count box_width box_height)
+    set(chips)
+    math(EXPR y "${box_height} / 2")
+    foreach(chip RANGE 1 ${count})
+        math(EXPR x "${box_width} / 2 + (2 * ${chip} - ${count} - 1) * 10")
+        string(APPEND chips "<use href=\"#chip\" x=\"${x}\" y=\"${y}\"/>")
+    endforeach()
+    math(EXPR width "${box_width} * 9 / 10")
+    math(EXPR height "${box_height} * 9 / 10")
+    velmar_art_from_template(main ${name} dailyBonusChips.svg.in WIDTH=${width} HEIGHT=${height}
+        BOX_WIDTH=${box_width} BOX_HEIGHT=${box_height} CHIPS=${chips} ${ARGN})
+endfunction()
+
+set(plain "FACE=#B3121F" "CENTRE=#6E0912" GLOW=0)
+set(today "FACE=#E0AE35" "CENTRE=#7C0A14" GLOW=1.5)
+
+daily_bonus_step(dailyBonusOneChip        1  40 40 ${plain})
+daily_bonus_step(dailyBonusTwoChips       2  60 40 ${plain})
+daily_bonus_step(dailyBonusThreeChips     3  80 40 ${plain})
+daily_bonus_step(dailyBonusFourChips      4 110 40 ${plain})
+daily_bonus_step(dailyBonusFiveChips      5 120 40 ${plain})
+daily_bonus_step(dailyBonusOneChipGlow    1  50 50 ${today})
+daily_bonus_step(dailyBonusTwoChipsGlow   2  75 54 ${today})
+daily_bonus_step(dailyBonusThreeChipsGlow 3 100 55 ${today})
+daily_bonus_step(dailyBonusFourChipsGlow  4 130 55 ${today})
+daily_bonus_step(dailyBonusFiveChipsGlow  5 134 56 ${today})
