@@ -1,0 +1,52 @@
+# The 52 faces, named "c" + rank + suit, and the hand-rank pictures that are laid out from them.
+
+# Suits are drawn around the origin, 20 units high.
+set(suit_s "M0-10C3-5.5 9-2.5 9 2.5C9 7 3.5 8 1 4.5C1.2 7.5 2 9 3.5 10H-3.5C-2 9-1.2 7.5-1 4.5C-3.5 8-9 7-9 2.5C-9-2.5-3-5.5 0-10Z")
+set(suit_h "M0 10C-3 5.5-10 1-10-4C-10-10.5-2-11.5 0-5C2-11.5 10-10.5 10-4C10 1 3 5.5 0 10Z")
+set(suit_d "M0-10.5Q3.8-4.7 8.6 0Q3.8 4.7 0 10.5Q-3.8 4.7-8.6 0Q-3.8-4.7 0-10.5Z")
+set(suit_c "M-2.6-1.9A4.5 4.5 0 1 1 2.6-1.9L2.3-1.2A4.5 4.5 0 1 1 1 4.2Q1.2 8.5 3.5 10H-3.5Q-1.2 8.5-1 4.2\
+A4.5 4.5 0 1 1-2.3-1.2Z")
+set(ink_s "#15161A")
+set(ink_c "#15161A")
+set(ink_h "#CE1423")
+set(ink_d "#CE1423")
+
+foreach(suit s h d c)
+    foreach(rank 2 3 4 5 6 7 8 9 T J Q K A)
+        set(lettering RANK=${rank} BASELINE=18 SCALE=1)
+        if(rank STREQUAL "T")
+            set(lettering RANK=10 BASELINE=18 SCALE=0.92,1)
+        elseif(rank STREQUAL "Q") # Its tail must clear the suit.
+            set(lettering RANK=Q BASELINE=16.2 SCALE=0.94,0.88)
+        endif()
+        velmar_art_from_template(main c${rank}${suit} card.svg.in
+            CODE=${rank}${suit} ${lettering} "SUIT=${suit_${suit}}" "INK=${ink_${suit}}")
+    endforeach()
+endforeach()
+
+# hand_rank(<name> <place> <title> <how many cards make the hand> <five card codes>)
+function(hand_rank name place title counting)
+    set(cards "")
+    foreach(index RANGE 4)
+        list(GET ARGN ${index} code)
+        file(READ ${CMAKE_CURRENT_BINARY_DIR}/svg/c${code}.svg face)
+        math(EXPR x "${index} * 29")
+        set(opacity 1)
+        if(index GREATER_EQUAL counting)
+            set(opacity 0.4)
+        endif()
+        string(APPEND cards "<g transform=\"translate(${x})\" opacity=\"${opacity}\">\n${face}</g>\n")
+    endforeach()
+    velmar_art_from_template(main handrank${name} handRank.svg.in PLACE=${place} "TITLE=${title}" "CARDS=${cards}")
+endfunction()
+
+hand_rank(RoyalFlush     1 "ROYAL FLUSH"     5 Ah Kh Qh Jh Th)
+hand_rank(StraightFlush  2 "STRAIGHT FLUSH"  5 9s 8s 7s 6s 5s)
+hand_rank(FourOfAKind    3 "FOUR OF A KIND"  4 Qs Qh Qc Qd 4s)
+hand_rank(FullHouse      4 "FULL HOUSE"      5 Kd Ks Kh 8c 8d)
+hand_rank(Flush          5 "FLUSH"           5 Ad Jd 8d 5d 2d)
+hand_rank(Straight       6 "STRAIGHT"        5 Tc 9h 8s 7d 6c)
+hand_rank(ThreeOfAKind   7 "THREE OF A KIND" 3 7h 7c 7d Ks 3h)
+hand_rank(TwoPair        8 "TWO PAIR"        4 Js Jd 5c 5h As)
+hand_rank(OnePair        9 "ONE PAIR"        2 Ac Ah 9s 6d 3c)
+hand_rank(HighCard      10 "HIGH CARD"       1 As Qd 9c 5h 2s)
