@@ -37,6 +37,7 @@ chrome_button(leaveRedButton    close  red      silver)
 chrome_button(leaderboardButton trophy charcoal silver)
 chrome_button(chatButton        chat   charcoal silver)
 chrome_button(featureClosed     gem    charcoal silver)
+chrome_button(featureOpen       gem    red      gold)
 chrome_button(settingsButton    gear   charcoal silver)
 chrome_button(velmarButton      chips  red      gold)
 
