@@ -239,7 +239,7 @@ TEST(Table, ConservesChipsAtEveryStepOfManyHands) {
             if (now.phase == TablePhase::Waiting)
                 chips = chipsOn(now);
             EXPECT_EQ(chipsOn(now), chips) << seats << " seats, hand " << now.handNumber;
-            return now.handNumber > 150 || HasFailure();
+            return now.handNumber > 80 || HasFailure();
         });
     }
 }

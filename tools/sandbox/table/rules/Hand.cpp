@@ -26,7 +26,8 @@ bool Hand::isContested() const {
 
 bool Hand::isDecided() const {
     const bool lastRound = _boardShown == boardSize || std::ranges::count_if(_players, &Player::canBet) < 2;
-    return lastRound && !toAct();
+    // Once a pot is paid its winner has chips again, but not for betting with.
+    return _potsPaid > 0 || (lastRound && !toAct());
 }
 
 std::vector<Pot> Hand::pots() const {
