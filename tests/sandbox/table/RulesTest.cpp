@@ -18,7 +18,7 @@ Hand handOf(const std::vector<Chips>& stacks, const std::vector<const char*>& ho
     return {stacks, 0, {5, 10}, deal};
 }
 
-TEST(HandValue, NamesAndOrdersTheBestFiveOfSeven) {
+TEST(PokerRules, NamesAndOrdersTheBestFiveOfSeven) {
     const std::pair<const char*, const char*> risingHands[] = {
         {"Qh Kd Ac 2s 3h 8d 9c", "High Card Ace"},
         {"6h 6d Ac 2s 3h 8d 9c", "a Pair of Sixes"},
@@ -41,7 +41,7 @@ TEST(HandValue, NamesAndOrdersTheBestFiveOfSeven) {
     EXPECT_THAT(bestHand(*parseCards("Ah 2d Kd 3c 4s Kc 5h")).indexes, testing::ElementsAre(0, 1, 3, 4, 6));
 }
 
-TEST(HandValue, NamesAKickerOnlyWhereItDecides) {
+TEST(PokerRules, NamesAKickerOnlyWhereItDecides) {
     const std::array<const char*, 3> cases[] = {
         {"Kh Kd Ac 9s 3h", "Ks Kc Ad 8s 7h", "Nine"},
         {"Kh Kd 4c 4s 2h 2d 9c", "Kh Kd 4c 4s 8h 2d 3c", "Nine"},
@@ -52,13 +52,13 @@ TEST(HandValue, NamesAKickerOnlyWhereItDecides) {
         EXPECT_EQ(valueOf(winner).kickerAgainst(valueOf(loser)).toStdString(), kicker) << winner;
 }
 
-TEST(Pots, EachAllInCapsAPotAndFoldedChipsStayIn) {
+TEST(PokerRules, EachAllInCapsAPotAndFoldedChipsStayIn) {
     EXPECT_EQ(buildPots({{50, true}, {200, true}, {80, false}, {200, true}, {120, true}}),
               (std::vector<Pot>{{250, {0, 1, 3, 4}}, {240, {1, 3, 4}}, {160, {1, 3}}}));
     EXPECT_EQ(buildPots({{0, true}, {5, false}, {10, false}}), (std::vector<Pot>{{15, {0}}}));
 }
 
-TEST(Hand, TheBigBlindHasTheOptionAndHeadsUpTheButtonStartsOnlyBeforeTheFlop) {
+TEST(PokerRules, TheBigBlindHasTheOptionAndHeadsUpTheButtonStartsOnlyBeforeTheFlop) {
     Hand hand = handOf({100, 0, 100});
     EXPECT_EQ(hand.toAct(), 0);
     EXPECT_EQ(hand.act({Action::Call}), 5);
@@ -70,7 +70,7 @@ TEST(Hand, TheBigBlindHasTheOptionAndHeadsUpTheButtonStartsOnlyBeforeTheFlop) {
     EXPECT_EQ(hand.toAct(), 2);
 }
 
-TEST(Hand, ARaiseMustMatchTheLastAndAShortAllInDoesNotReopenTheBetting) {
+TEST(PokerRules, ARaiseMustMatchTheLastAndAShortAllInDoesNotReopenTheBetting) {
     Hand hand = handOf({1000, 55, 1000});
     EXPECT_FALSE(hand.limits(0).allow({Action::Raise, 19}));
     EXPECT_FALSE(hand.limits(0).allow({Action::Check}));
@@ -90,7 +90,7 @@ TEST(Hand, ARaiseMustMatchTheLastAndAShortAllInDoesNotReopenTheBetting) {
     EXPECT_EQ(hand.limits(2), (Limits{0, 10, 945}));
 }
 
-TEST(Hand, SplitsAPotWithTheOddChipAfterTheButtonAndReturnsWhatNobodyCalled) {
+TEST(PokerRules, SplitsAPotWithTheOddChipAfterTheButtonAndReturnsWhatNobodyCalled) {
     Hand hand = handOf({500, 25, 100}, {"Ah Kd", "7c 2d", "As Kc"}, "Ad 9c 8h 4s 3d");
     hand.act({Action::Raise, 500});
     hand.act({Action::Call});

@@ -21,7 +21,7 @@ void prepareSidePot(TestRoom& room) {
     room.sit(me, 2, 500);
 }
 
-TEST(Table, TellsAHandInTheOrderThatAClientNeeds) {
+TEST(SandboxTable, TellsAHandInTheOrderThatAClientNeeds) {
     TestRoom room(tableOf(2, 1));
     room.table.setBotStyle(BotStyle::AlwaysFold);
     room.table.setBotStack(0, 300);
@@ -53,7 +53,7 @@ xp 5 winning a hand
 vars turnProgress=0 uSx_0=100:0:0:0)");
 }
 
-TEST(Table, PaysSidePotsOneByOneBeforeTheClientClearsTheTable) {
+TEST(SandboxTable, PaysSidePotsOneByOneBeforeTheClientClearsTheTable) {
     TestRoom room(tableOf(3, 2));
     prepareSidePot(room);
     room.allInOnTurn(me);
@@ -79,7 +79,7 @@ rRB 1 101)");
     EXPECT_EQ(room.reports.value(0).kinds, QList{WinKind::OnePair});
 }
 
-TEST(Table, WhoeverLeavesADecidedHandKeepsTheirWinnings) {
+TEST(SandboxTable, WhoeverLeavesADecidedHandKeepsTheirWinnings) {
     TestRoom room(tableOf(3, 2));
     prepareSidePot(room);
     room.allInOnTurn(me);
@@ -91,7 +91,7 @@ TEST(Table, WhoeverLeavesADecidedHandKeepsTheirWinnings) {
     EXPECT_EQ(room.table.snapshot().handNumber, 1) << "an empty room deals no further hand";
 }
 
-TEST(Table, CatchesUpOnTheHandAndTheOpenTurn) {
+TEST(SandboxTable, CatchesUpOnTheHandAndTheOpenTurn) {
     TestRoom room(tableOf(3, 2));
     prepareSidePot(room);
     waitForTurn(room, me);
@@ -103,7 +103,7 @@ TEST(Table, CatchesUpOnTheHandAndTheOpenTurn) {
                                    "rDB 0 10 470 470 0 7\nrCRD");
 }
 
-TEST(Table, ReportsIllegalActionsButNotLateOnes) {
+TEST(SandboxTable, ReportsIllegalActionsButNotLateOnes) {
     TestRoom room(tableOf(2, 0));
     room.sit(me, 0, 500);
     room.sit(other, 1, 500);
@@ -135,7 +135,7 @@ TEST(Table, ReportsIllegalActionsButNotLateOnes) {
     EXPECT_EQ(room.table.snapshot().seats[0].stack, 495);
 }
 
-TEST(Table, APlayerWhoKeepsTimingOutIsSatOutAndThenStoodUp) {
+TEST(SandboxTable, APlayerWhoKeepsTimingOutIsSatOutAndThenStoodUp) {
     TestRoom room(tableOf(3, 2));
     room.table.setBotStyle(BotStyle::AlwaysCall);
     room.sit(me, 2, 500);
@@ -144,7 +144,7 @@ TEST(Table, APlayerWhoKeepsTimingOutIsSatOutAndThenStoodUp) {
     EXPECT_EQ(room.table.snapshot().handNumber, 6);
 }
 
-TEST(Table, SittingOutSkipsHandsAndStandingUpBarsTheRestOfOne) {
+TEST(SandboxTable, SittingOutSkipsHandsAndStandingUpBarsTheRestOfOne) {
     TestRoom room(tableOf(3, 2));
     room.sit(me, 2, 500);
     room.table.handle(me, "aSO", {});
@@ -159,7 +159,7 @@ TEST(Table, SittingOutSkipsHandsAndStandingUpBarsTheRestOfOne) {
     EXPECT_EQ(room.text(me, "rSO|rSI|rSTOK|rBIW"), "rSO request 5\nrSI request\nrSTOK\nrBIW");
 }
 
-TEST(Table, RefillsALostStackAsThePlayerAsked) {
+TEST(SandboxTable, RefillsALostStackAsThePlayerAsked) {
     struct Case {
         bool rebuy, topOff;
         qint64 botStack, stackAfter;
@@ -181,7 +181,7 @@ TEST(Table, RefillsALostStackAsThePlayerAsked) {
     }
 }
 
-TEST(Table, ChargesForGiftsAndClosesTheShopEvenWhenTheBankIsShort) {
+TEST(SandboxTable, ChargesForGiftsAndClosesTheShopEvenWhenTheBankIsShort) {
     TestRoom room(tableOf(2, 1));
     room.sit(me, 1, 500);
     room.table.handle(me, "sGP", {{"sfid", "100"}, {"gid", 1}});
@@ -193,7 +193,7 @@ TEST(Table, ChargesForGiftsAndClosesTheShopEvenWhenTheBankIsShort) {
     EXPECT_EQ(room.banks[me], 500);
 }
 
-TEST(Table, ASitAndGoRunsToItsPlacesAndOpensAgain) {
+TEST(SandboxTable, ASitAndGoRunsToItsPlacesAndOpensAgain) {
     TestRoom room(tableOf(4, 1, TableKind::SitAndGo));
     room.table.setBotStyle(BotStyle::AllIn);
     room.sit(me, 1, 0);
@@ -212,7 +212,7 @@ TEST(Table, ASitAndGoRunsToItsPlacesAndOpensAgain) {
     EXPECT_EQ(room.table.seatedCount(), 1);
 }
 
-TEST(Table, RisingBlindsEndASitAndGoForAnAbsentPlayer) {
+TEST(SandboxTable, RisingBlindsEndASitAndGoForAnAbsentPlayer) {
     TestRoom room(tableOf(6, 2, TableKind::SitAndGo));
     room.sit(me, 1, 0);
     room.runUntil([&](auto&) { return !room.lines(me, "rSGO").isEmpty(); });
@@ -227,7 +227,7 @@ qint64 chipsOn(const TableSnapshot& table) {
     return chips;
 }
 
-TEST(Table, ConservesChipsAtEveryStepOfManyHands) {
+TEST(SandboxTable, ConservesChipsAtEveryStepOfManyHands) {
     for (int seats = 2; seats <= 9; ++seats) {
         TestRoom room(tableOf(seats, seats, seats == 5 ? TableKind::AllInOrFold : TableKind::Cash), seats);
         room.table.setBotStyle(BotStyle::Random);
@@ -244,7 +244,7 @@ TEST(Table, ConservesChipsAtEveryStepOfManyHands) {
     }
 }
 
-TEST(Table, ConservesChipsWhilePlayersComeAndGoAtAnyMoment) {
+TEST(SandboxTable, ConservesChipsWhilePlayersComeAndGoAtAnyMoment) {
     for (quint32 seed = 1; seed <= 40; ++seed) {
         constexpr int players = 4;
         TestRoom room(tableOf(players, 0), seed);
