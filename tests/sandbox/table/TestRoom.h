@@ -1,7 +1,9 @@
 #pragma once
 
+#include "../Clients.h"
 #include "sandbox/table/Table.h"
 
+#include <QRegularExpression>
 #include <gmock/gmock.h>
 
 #include <map>
