@@ -2,6 +2,8 @@
 
 #include "sandbox/table/Pace.h"
 
+#include <cmath>
+
 namespace sandbox::table::bots {
 namespace {
 
@@ -10,9 +12,11 @@ using poker::Category;
 using poker::Limits;
 
 // Strengths run from 0 (hopeless) to 1 (unbeatable).
+constexpr double worthACheapCall = 0.32;
+constexpr double worthTheStack = 0.82;
 constexpr double worthABet = 0.58;
 constexpr double worthARaise = 0.78;
-constexpr double worthAShove = 0.55;
+constexpr double worthAShove = 0.46;
 constexpr double moodSwing = 0.24;
 constexpr double bluffChance = 0.08;
 constexpr int handsPerRemark = 4;
@@ -66,7 +70,8 @@ Action playNaturally(const TableState& state, int seat, const Limits& limits) {
     }
     // The larger the part of its stack that a call takes, the better a hand the bot wants for it.
     const double risk = std::min(1.0, double(limits.toCall) / double(state.stackOf(seat)));
-    return felt > 0.28 + 0.42 * std::sqrt(risk) ? limits.checkOrCall() : limits.checkOrFold();
+    return felt > std::lerp(worthACheapCall, worthTheStack, std::sqrt(risk)) ? limits.checkOrCall()
+                                                                             : limits.checkOrFold();
 }
 
 Action playAtRandom(const Limits& limits, QRandomGenerator& random) {
