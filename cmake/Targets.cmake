@@ -28,3 +28,41 @@ function(velmar_tests name)
     target_precompile_headers(${name}-tests PRIVATE <QtCore/QtCore> <gmock/gmock.h>)
     gtest_discover_tests(${name}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
+
+# velmar_module(<target> URI <uri> USES <targets>...): a library whose classes and QML files form a QML module.
+function(velmar_module target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" URI USES)
+    velmar_library(${target} USES Qt6::Quick ${arg_USES})
+    target_precompile_headers(${target} PRIVATE <QtQml/QtQml> <QtQuick/QQuickItem>)
+
+    # The generated type registration includes each header by its bare name.
+    velmar_glob(headers *.h)
+    foreach(header IN LISTS headers)
+        cmake_path(GET header PARENT_PATH folder)
+        target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+    endforeach()
+
+    set(imports QtQuick)
+    foreach(used IN LISTS arg_USES)
+        get_target_property(uri ${used} QT_QML_MODULE_URI)
+        if(uri)
+            list(APPEND imports ${uri})
+        endif()
+    endforeach()
+
+    # Sub-folders only sort the sources: inside the module all QML files stand side by side.
+    velmar_glob(looks *.qml)
+    foreach(look IN LISTS looks)
+        cmake_path(GET look FILENAME name)
+        set_source_files_properties(${look} PROPERTIES QT_RESOURCE_ALIAS ${name})
+    endforeach()
+
+    if(NOT VELMAR_COMPILE_QML)
+        set(interpreted NO_CACHEGEN)
+    endif()
+    string(REPLACE . / folder ${arg_URI})
+    qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qml
+        OUTPUT_DIRECTORY ${QT_QML_OUTPUT_DIRECTORY}/${folder} QML_FILES ${looks} DEPENDENCIES ${imports}
+        NO_LINT ${interpreted})
+    set_property(GLOBAL APPEND PROPERTY VELMAR_QML_PLUGINS ${target}plugin)
+endfunction()

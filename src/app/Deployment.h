@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/Config.h"
+
+/// The settings that this build was configured with.
+[[nodiscard]] BuildSettings deploymentSettings();

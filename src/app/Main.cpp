@@ -1,0 +1,96 @@
+#include "app/Main.h"
+
+#include "core/Log.h"
+#include "platform/Device.h"
+#include "services/RunState.h"
+#include "services/ServerTidewire.h"
+#include "services/UsersData.h"
+#include "signin/PreloaderState.h"
+#include "signin/State_Connect.h"
+#include "signin/State_FacebookTestUserSelect.h"
+#include "signin/State_LogIn.h"
+#include "signin/State_MainMenu.h"
+#include "signin/connection/State_Disconnected.h"
+#include "signin/guest/State_GuestAvatar.h"
+#include "signin/guest/State_GuestLogin.h"
+#include "ui/Root.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+template <class State>
+View* make() {
+    return new State;
+}
+
+} // namespace
+
+void Main::prepareProcess() {
+    // Everything runs on one thread, the drawing too.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QCoreApplication::setOrganizationName("Tornvale");
+    QCoreApplication::setApplicationName("Velmar Poker");
+}
+
+Main::Main(const Platform& platform, BuildSettings settings) : _kernel(platform, std::move(settings)) {
+    platform.device.keepAwake();
+    _kernel.init();
+    if (platform.device.isIOS())
+        platform.device.useAmbientAudio();
+
+    _window.setTitle(QCoreApplication::applicationName());
+    _window.resize(platform.device.info().screenPixels);
+    _root = std::make_unique<Root>(_window);
+    registerStates();
+    showServiceNews();
+    followLifeCycle();
+
+    _root->start();
+    setActivated(true);
+}
+
+Main::~Main() = default;
+
+void Main::registerStates() {
+    using enum StateId;
+    _root->registerState(State_Connect, make<::State_Connect>);
+    _root->registerState(State_LogIn, make<::State_LogIn>);
+    _root->registerState(State_MainMenu, make<::State_MainMenu>);
+    _root->registerState(State_GuestLogin, make<::State_GuestLogin>);
+    _root->registerState(State_GuestAvatar, make<::State_GuestAvatar>);
+    _root->registerState(State_FacebookTestUserSelect, make<::State_FacebookTestUserSelect>);
+    _root->registerState(PreloaderState, make<::PreloaderState>);
+}
+
+void Main::showServiceNews() {
+    const auto* link = &ServerTidewire::Instance();
+    connect(link, &ServerTidewire::loggedInElsewhere, this,
+            [] { showSessionEnded("YOU'VE BEEN KICKED", "You logged in on a different browser, tab or device."); });
+    connect(link, &ServerTidewire::maintenanceStarted, this,
+            [] { showSessionEnded("CONNECTION LOST", "Server maintenance is underway. We'll be back soon."); });
+    connect(&UsersData::Instance(), &UsersData::disconnected, this,
+            [] { PopupManager::getInstance().add(new State_Disconnected, true); });
+}
+
+void Main::followLifeCycle() {
+    const Device* device = &Kernel::device();
+    connect(device, &Device::deactivated, this, [this, device] {
+        debugLog("2: deactivated");
+        if (!device->isMobile())
+            return;
+        setActivated(false);
+        RunState::Instance().clientReady = false;
+    });
+    connect(device, &Device::activated, this, [this, device] {
+        debugLog("2: activated");
+        if (!device->isMobile())
+            return;
+        setActivated(true);
+        ServerTidewire::Instance().sendExtMessage(ROOM_EXT, "sCR");
+    });
+}
+
+void Main::setActivated(bool activated) {
+    _root->setRunning(activated);
+    RunState::Instance().activated = activated;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+
+#include <limits>
+
+/// The protocol's conversions between texts and numbers. Qt's own differ in ways that servers would notice.
+namespace Convert {
+
+inline constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+/// The decimal number that the whole text spells, blanks around it aside; otherwise NaN. Never infinite.
+[[nodiscard]] double toNumber(QStringView text);
+/// Cuts the fraction. NaN gives 0, and a number beyond the range gives the nearest int.
+[[nodiscard]] int toInt(double number);
+[[nodiscard]] int toInt(QStringView text);
+/// The shortest decimal text that reads back as the number: "1.5", "1000000", "NaN".
+[[nodiscard]] QString toText(double number);
+/// A text as it is; a number or Boolean spelt out; anything else empty.
+[[nodiscard]] QString jsonText(const QJsonValue& value);
+/// True for true, a non-zero number and a non-empty text.
+[[nodiscard]] bool isTruthy(const QJsonValue& value);
+[[nodiscard]] double roundHalfUp(double number);
+/// Whether the text is one or more of the digits 0 to 9 and nothing else.
+[[nodiscard]] bool isDigits(QStringView text);
+/// The MD5 digest of the text's UTF-8 bytes, as 32 lower-case hexadecimal digits.
+[[nodiscard]] QString md5(const QString& text);
+
+} // namespace Convert

@@ -1,0 +1,48 @@
+#include "platform/FileStore.h"
+
+#include <QDateTime>
+#include <QSaveFile>
+
+QString FileStore::pathOf(const QString& name) const {
+    const auto isPlain = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'.'; };
+    const bool valid = !name.isEmpty() && !name.startsWith(u'.') && std::ranges::all_of(name, isPlain);
+    return valid ? _directory.filePath(name) : QString();
+}
+
+bool FileStore::exists(const QString& name) const {
+    const QString path = pathOf(name);
+    return !path.isEmpty() && QFile::exists(path);
+}
+
+std::optional<QByteArray> FileStore::read(const QString& name) const {
+    QFile file(pathOf(name));
+    if (!exists(name) || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+bool FileStore::write(const QString& name, const QByteArray& content) {
+    QSaveFile file(pathOf(name));
+    return !file.fileName().isEmpty() && _directory.mkpath(_directory.absolutePath()) &&
+           file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+           file.write(content) == content.size() && file.commit();
+}
+
+void FileStore::remove(const QString& name) {
+    if (exists(name))
+        QFile::remove(pathOf(name));
+}
+
+void FileStore::rename(const QString& name, const QString& newName) {
+    if (!exists(name))
+        return;
+    remove(newName);
+    QFile::rename(pathOf(name), pathOf(newName));
+}
+
+QHash<QString, qint64> FileStore::list() const {
+    QHash<QString, qint64> times;
+    for (const QFileInfo& file : QDir(_directory.path()).entryInfoList(QDir::Files))
+        times.insert(file.fileName(), file.lastModified().toSecsSinceEpoch());
+    return times;
+}

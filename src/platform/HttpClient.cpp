@@ -1,0 +1,151 @@
+#include "platform/HttpClient.h"
+
+#include "platform/Address.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+namespace {
+
+constexpr qint64 MAX_REPLY_BYTES = 4 << 20;
+constexpr int MAX_PICTURE_SIDE = 2048;
+constexpr qsizetype PICTURE_CACHE_BYTES = 4 << 20;
+constexpr qint64 SILENCE_LIMIT_MS = 15'000;
+constexpr qint64 REACHABILITY_PERIOD_MS = 10'000;
+
+// Not QUrlQuery: it leaves "+" as it is, which a server reads as a blank.
+QByteArray encode(const Form& form) {
+    QByteArrayList pairs;
+    for (const auto& [name, value] : form)
+        pairs << QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
+    return pairs.join('&');
+}
+
+QString decode(QByteArray text) {
+    return QUrl::fromPercentEncoding(text.replace('+', ' '));
+}
+
+void later(QObject* owner, Callback action) {
+    if (owner)
+        QMetaObject::invokeMethod(owner, std::move(action), Qt::QueuedConnection);
+}
+
+/// Aborts a reply that falls silent, outgrows the cap or is redirected somewhere unsafe.
+void guard(QNetworkReply* reply, WallClock& clock) {
+    const auto silence = std::make_shared<Timer>();
+    const auto heard = [reply, &clock, silence] {
+        silence->stop();
+        *silence = clock.once(reply, SILENCE_LIMIT_MS, [reply] { reply->abort(); });
+    };
+    heard();
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, heard] {
+        heard();
+        if (reply->bytesAvailable() > MAX_REPLY_BYTES)
+            reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
+        if (Address::mayFetch(target) && (target.scheme() == "https" || reply->request().url().scheme() == "http"))
+            emit reply->redirectAllowed();
+        else
+            reply->abort();
+    });
+}
+
+} // namespace
+
+std::optional<QJsonObject> HttpReply::json() const {
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    return ok && document.isObject() ? std::optional(document.object()) : std::nullopt;
+}
+
+QString HttpReply::formValue(const QString& name) const {
+    for (const QByteArray& pair : body.trimmed().split('&')) {
+        const qsizetype equals = pair.indexOf('=');
+        if (equals >= 0 && decode(pair.first(equals)) == name)
+            return decode(pair.sliced(equals + 1));
+    }
+    return {};
+}
+
+QImage HttpReply::picture() const {
+    QBuffer buffer;
+    buffer.setData(body);
+    QImageReader reader(&buffer);
+    if (!QByteArrayList{"png", "jpeg", "gif"}.contains(reader.format()))
+        return {};
+    const QSize size = reader.size();
+    if (size.isEmpty() || std::max(size.width(), size.height()) > MAX_PICTURE_SIDE)
+        return {};
+    return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+HttpClient::HttpClient(WallClock& clock) : _clock(clock), _pictures(PICTURE_CACHE_BYTES) {}
+
+HttpClient::~HttpClient() {
+    if (!_network)
+        return;
+    // Replies finish as they are destroyed; nobody is left to hear it.
+    for (const QNetworkReply* reply : _network->findChildren<QNetworkReply*>())
+        disconnect(reply, &QNetworkReply::finished, this, nullptr);
+}
+
+void HttpClient::get(QObject* owner, const QString& url, Done done) {
+    send(owner, url, std::nullopt, [done = std::move(done)](const HttpReply& reply, bool) { done(reply); });
+}
+
+void HttpClient::post(QObject* owner, const QString& url, const Form& form, Done done) {
+    send(owner, url, encode(form), [done = std::move(done)](const HttpReply& reply, bool) { done(reply); });
+}
+
+void HttpClient::getPicture(QObject* owner, const QString& url, const std::function<void(const QImage&)>& done) {
+    if (const QImage* cached = _pictures.object(url))
+        return later(owner, [done, picture = *cached] { done(picture); });
+    get(owner, url, [this, url, done](const HttpReply& reply) {
+        const QImage picture = reply.picture();
+        if (!picture.isNull())
+            _pictures.insert(url, new QImage(picture), picture.sizeInBytes());
+        done(picture);
+    });
+}
+
+void HttpClient::watchReachability(QObject* owner, const QString& url, const std::function<void(bool)>& report) {
+    send(owner, url, std::nullopt, [=, this](const HttpReply&, bool answered) {
+        _clock.once(owner, REACHABILITY_PERIOD_MS, [=, this] { watchReachability(owner, url, report); });
+        report(answered);
+    });
+}
+
+void HttpClient::send(QObject* owner, const QUrl& url, const std::optional<QByteArray>& postBody, Finished done) {
+    if (!owner || !Address::mayFetch(url))
+        return later(owner, [done] { done({.error = "The address is not a secure web address"}, false); });
+    if (!_network)
+        _network = std::make_unique<QNetworkAccessManager>();
+
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, url.scheme() == "https");
+    if (postBody)
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    QNetworkReply* reply = postBody ? _network->post(request, *postBody) : _network->get(request);
+    ++_pending;
+
+    guard(reply, _clock);
+    connect(owner, &QObject::destroyed, reply, &QNetworkReply::abort);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, owner = QPointer(owner), done = std::move(done)] {
+        disconnect(reply, &QNetworkReply::finished, this, nullptr);
+        --_pending;
+        reply->deleteLater();
+        if (!owner)
+            return;
+        const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+        if (reply->error() != QNetworkReply::NoError)
+            done({.error = reply->errorString()}, answered);
+        else if (reply->bytesAvailable() > MAX_REPLY_BYTES)
+            done({.error = "The reply is too large"}, answered);
+        else
+            done({.ok = true, .body = reply->readAll()}, answered);
+    });
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class Audio;
+class Device;
+class KeyStore;
+class SocialNetwork;
+class TimeSource;
+
+/// Everything the client needs from the system it runs on. A port fills these in; they outlive the client.
+struct Platform {
+    Device& device;
+    TimeSource& time;
+    Audio& audio;
+    KeyStore& keyStore;
+    SocialNetwork& socialNetwork;
+    QString applicationDir; ///< read-only; holds "assets"
+    QString storageDir;     ///< private to this application
+};

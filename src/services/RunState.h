@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/Singleton.h"
+
+#include <QString>
+
+/// Values that outlive the screens that set them. In memory only.
+struct RunState : Singleton<RunState> {
+    /// False before the stage has started, and on a phone or tablet while the application is in the background.
+    bool activated = false;
+    /// False while the table is catching up; updates are then applied without animation.
+    bool clientReady = false;
+
+    /// The preloader has finished once.
+    bool loadedBefore = false;
+    bool disconnectedWhileLoading = false;
+
+    /// The server asked the next lobby to open the chip names, or the like-page popup.
+    bool CHIP_MENU = false;
+    bool LIKE_POPUP = false;
+
+    bool CHAT_BUBBLES_ENABLED = true;
+    /// The hand that started last at the table visited last; the support form quotes it.
+    QString _lastGameId;
+};

@@ -1,0 +1,74 @@
+#include "services/session/GuestFile.h"
+
+#include "core/Convert.h"
+#include "core/Log.h"
+#include "platform/FileStore.h"
+#include "platform/ProtectedStorage.h"
+#include "services/Kernel.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtEndian>
+
+namespace GuestFile {
+namespace {
+
+const QString NAME = "user.txt";
+/// Some key services report a locked key as missing, so a file that will not open is set aside, not destroyed.
+const QString SET_ASIDE = "user.unopened";
+
+/// The text follows its length in bytes, as a big-endian 16-bit number.
+constexpr qsizetype PREFIX_BYTES = 2;
+
+std::optional<Credentials> parse(const QByteArray& content) {
+    if (content.size() < PREFIX_BYTES)
+        return std::nullopt;
+    const auto document = QJsonDocument::fromJson(content.mid(PREFIX_BYTES, qFromBigEndian<quint16>(content.data())));
+    if (!document.isObject())
+        return std::nullopt;
+    if (const QString ip = Convert::jsonText(document["ip"]); !ip.isEmpty() && ip != Config::get().SERVER_IP) {
+        debugLog("3: the saved server address does not match");
+        return std::nullopt;
+    }
+    return Credentials{Convert::jsonText(document["userId"]), Convert::jsonText(document["password"]),
+                       document["isFacebook"].toBool()};
+}
+
+} // namespace
+
+bool exists() {
+    return Kernel::storage().exists(NAME);
+}
+
+void read(std::function<void(Outcome, const Credentials&)> done) {
+    using Status = ProtectedStorage::Status;
+    Kernel::protectedStorage().read(NAME, [done = std::move(done)](Status status, const QByteArray& content) {
+        if (status == Status::Unavailable)
+            return done(Outcome::Unavailable, {});
+        if (status == Status::Unopenable)
+            Kernel::storage().rename(NAME, SET_ASIDE);
+        if (const auto credentials = parse(content))
+            return done(Outcome::Accepted, *credentials);
+        remove();
+        done(Outcome::Refused, {});
+    });
+}
+
+void write(const Credentials& credentials, std::function<void(bool)> done) {
+    const QJsonObject object{{"userId", credentials.userId},
+                             {"password", credentials.password},
+                             {"isFacebook", credentials.isFacebook},
+                             {"ip", Config::get().SERVER_IP}};
+    const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    if (text.size() > std::numeric_limits<quint16>::max())
+        return done(false);
+    QByteArray prefix(PREFIX_BYTES, '\0');
+    qToBigEndian(static_cast<quint16>(text.size()), prefix.data());
+    Kernel::protectedStorage().write(NAME, prefix + text, std::move(done));
+}
+
+void remove() {
+    Kernel::storage().remove(NAME);
+}
+
+} // namespace GuestFile

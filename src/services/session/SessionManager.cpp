@@ -1,0 +1,155 @@
+#include "services/session/SessionManager.h"
+
+#include "platform/Device.h"
+#include "services/Kernel.h"
+#include "services/Resource.h"
+#include "services/ServerTidewire.h"
+#include "services/session/GuestFile.h"
+
+namespace {
+constexpr int SESSION_RETRIES = 3;
+constexpr int LOWEST_PASSWORD_TOKEN = 1'000'000;
+constexpr int HIGHEST_PASSWORD_TOKEN = 100'000'000;
+} // namespace
+
+SessionManager::SessionManager() : _socialSignIn(Kernel::platform().socialNetwork) {}
+
+void SessionManager::init() {
+    if (SocialNetwork& network = Kernel::platform().socialNetwork; network.isSupported())
+        network.init(Config::get().FACEBOOK_APP_ID);
+    isFacebookUser = true;
+}
+
+bool SessionManager::checkForFacebookSession() const {
+    const auto token = Kernel::platform().socialNetwork.accessToken();
+    return token && token->expiry * 1000 > Kernel::wallClock().epochMs();
+}
+
+bool SessionManager::canResume() const {
+    return checkForFacebookSession() || GuestFile::exists();
+}
+
+Form SessionManager::platformField() {
+    const Device& device = Kernel::device();
+    return device.isMobile() ? Form{{"platform", device.isAndroid() ? "android" : "iOS"}} : Form{};
+}
+
+void SessionManager::createNewUser() {
+    _userPasswordToken =
+        QString::number(QRandomGenerator::system()->bounded(LOWEST_PASSWORD_TOKEN, HIGHEST_PASSWORD_TOKEN + 1));
+    _loginId = "0";
+    _newGuestName = chosenUsername;
+    isFacebookUser = false;
+}
+
+void SessionManager::useAccount(const QString& userId, const QString& password) {
+    _userId = userId;
+    _userAccessToken = password;
+    _userPasswordToken = password;
+}
+
+void SessionManager::beginSession(QObject* owner, Callback onOK, Failed onKO) {
+    _attempt = std::make_unique<QObject>();
+    _onOK = whileAlive(owner, std::move(onOK));
+    _onKO = whileAlive(owner, std::move(onKO));
+
+    const bool transitioning = std::exchange(transitioningToFacebook, false);
+    if (!transitioning && GuestFile::exists() && !checkForFacebookSession())
+        signInFromGuestFile();
+    else if (transitioning || isFacebookUser)
+        signInWithSocialNetwork();
+    else
+        requestSession(SESSION_RETRIES);
+}
+
+void SessionManager::signInWithSocialNetwork() {
+    const std::function signedIn = [this](const SocialSignIn::Identity& identity) {
+        _social = identity;
+        _loginId = identity.userId;
+        _newGuestName.reset();
+        isFacebookUser = true;
+        requestSession(SESSION_RETRIES);
+    };
+    _socialSignIn.start(checkForFacebookSession(), whileAlive(_attempt.get(), signedIn), _onKO);
+}
+
+void SessionManager::signInFromGuestFile() {
+    const std::function read = [this](GuestFile::Outcome outcome, const GuestFile::Credentials& credentials) {
+        if (outcome == GuestFile::Outcome::Refused)
+            return fail("Session file has incorrect data", "LOGIN_FAILED");
+        if (outcome == GuestFile::Outcome::Unavailable)
+            return fail("The key store is locked or unreachable", ERROR_SERVER_CONNECTION);
+        _loginId = _userId = credentials.userId;
+        _userPasswordToken = credentials.password;
+        isFacebookUser = credentials.isFacebook;
+        // A second account would take this one's place in the file, and nobody could reach the first again.
+        _newGuestName.reset();
+        requestSession(SESSION_RETRIES);
+    };
+    GuestFile::read(whileAlive(_attempt.get(), read));
+}
+
+void SessionManager::requestSession(int retriesLeft) {
+    const auto replied = [this, retriesLeft](const HttpReply& reply) {
+        if (reply.ok)
+            onSessionReply(reply);
+        else if (retriesLeft > 0)
+            requestSession(retriesLeft - 1);
+        else
+            fail(reply.error, ERROR_SERVER_CONNECTION);
+    };
+    Kernel::http().post(_attempt.get(), Config::url("mobile/start_session.php"), sessionRequest(), replied);
+}
+
+Form SessionManager::sessionRequest() const {
+    const QString& secret = Config::get().CLIENT_LOGIN_HASH;
+    const QString token = isFacebookUser ? _social.accessToken : _userPasswordToken;
+    const QString time = QString::number(Kernel::wallClock().epochMs());
+    const QString digest = Convert::md5(Convert::md5(QStringList{_loginId, token, time, secret}.join(u'&')) + secret);
+    const auto avatar = [this](int pixels) {
+        return isFacebookUser ? QString() : Resource::guestAvatarUrl(chosenGuestAvatar, pixels);
+    };
+
+    Form form{{"id", _loginId},     {"isfb", isFacebookUser ? "1" : "0"}, {"token", token},
+              {"guestId", _userId}, {"guestAvatar", avatar(100)},         {"guestAvatarLarge", avatar(200)},
+              {"hash", digest},     {"rtime", time}};
+    form << platformField();
+    if (_newGuestName)
+        form << Form{{"isnew", "1"}, {"firstname", *_newGuestName}, {"lastname", ""}};
+    return form;
+}
+
+void SessionManager::onSessionReply(const HttpReply& reply) {
+    const auto json = reply.json();
+    const auto text = [&json](const char* key) { return Convert::jsonText(json->value(key)); };
+    if (json && !Convert::isTruthy(json->value("success")))
+        return fail(text("message"), text("code"));
+    // Without an id there is nothing to sign in with, and the guest file must not be overwritten with that.
+    if (!json || text("id").isEmpty())
+        return fail("The session reply cannot be read", ERROR_SERVER_CONNECTION);
+
+    _loginId = isFacebookUser ? _loginId : text("id");
+    _userId = text("id");
+    _userAccessToken = text("token");
+    _emailAddress = text("fb_email");
+    _newGuestName.reset();
+    if (isFacebookUser) {
+        GuestFile::remove();
+        return succeed();
+    }
+
+    // Failing to rewrite a file is harmless, but a guest without one would lose the account at the next start.
+    const std::function written = [this](bool ok) {
+        ok || GuestFile::exists() ? succeed() : fail("The guest account cannot be saved", ERROR_SERVER_CONNECTION);
+    };
+    GuestFile::write({_userId, _userPasswordToken, false}, whileAlive(_attempt.get(), written));
+}
+
+void SessionManager::succeed() {
+    ServerTidewire::Instance().clearTidewire();
+    call(_onOK);
+}
+
+void SessionManager::fail(const QString& message, const QString& code) {
+    call(_onKO, SessionFailure{message, code});
+}

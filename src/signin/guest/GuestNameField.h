@@ -1,0 +1,27 @@
+#pragma once
+
+#include "signin/guest/GuestName.h"
+#include "ui/View.h"
+
+/// The first-name input with its heading and its warning line. It checks the name whenever the player leaves it.
+class GuestNameField : public View {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString warning MEMBER _warning NOTIFY warningChanged)
+    Q_PROPERTY(int maxLength READ maxLength CONSTANT)
+
+public:
+    /// Empty while no name has been accepted.
+    [[nodiscard]] QString acceptedName() const { return _acceptedName; }
+    [[nodiscard]] int maxLength() const { return GuestName::MAX_LENGTH; }
+
+public slots:
+    void validate();
+
+signals:
+    void warningChanged();
+
+private:
+    QString _acceptedName;
+    QString _warning;
+};

@@ -1,0 +1,19 @@
+import QtQuick
+import Velmar.Ui
+
+// A horizontal progress bar from 0 to 1. A value that is no number shows as empty.
+Rectangle {
+    id: meter
+    property real value: 0
+    property color fillColor: Theme.red
+
+    color: "white"
+    radius: height / 2
+
+    Rectangle {
+        width: meter.value > 0 ? Math.max(height, Math.min(1, meter.value) * meter.width) : 0
+        height: meter.height
+        radius: meter.radius
+        color: meter.fillColor
+    }
+}

@@ -1,0 +1,143 @@
+#include "ui/art/Art.h"
+
+#include "ui/Root.h"
+#include "ui/art/TextureCache.h"
+
+#include <QPainter>
+#include <QSGImageNode>
+
+namespace {
+
+/// Keeps the texture alive for the patches beneath it.
+struct ArtNode : QSGNode {
+    std::shared_ptr<QSGTexture> texture;
+};
+
+QRectF centred(QSizeF size, QSizeF within) {
+    return {QPointF(within.width() - size.width(), within.height() - size.height()) / 2, size};
+}
+
+// Cut here, not by a shader: the software renderer has none, and a clip would break the batch.
+QImage roundedCover(const QImage& image, QSize pixels, double radius) {
+    const QImage scaled = image.scaled(pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    QImage cut(pixels, QImage::Format_ARGB32_Premultiplied);
+    cut.fill(Qt::transparent);
+    QPainter painter(&cut);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(scaled);
+    painter.setBrushOrigin(centred(scaled.size(), pixels).topLeft().toPoint());
+    painter.drawRoundedRect(cut.rect(), radius, radius);
+    return cut;
+}
+
+} // namespace
+
+Art::Art(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    connect(this, &Art::shapeChanged, this, &Art::reshape);
+}
+
+void Art::setName(const QString& name) {
+    if (name == _name)
+        return;
+    _name = name;
+    _texture = Root::assets().getTexture(name);
+    if (isComponentComplete())
+        warnIfMissing();
+    setImplicitSize(std::max(0.0, _texture.size.width()), std::max(0.0, _texture.size.height()));
+    reshape();
+    emit nameChanged();
+}
+
+void Art::setPicture(const QImage& picture) {
+    _picture = picture;
+    reshape();
+}
+
+void Art::reshape() {
+    _rounded = {};
+    update();
+}
+
+void Art::warnIfMissing() const {
+    if (_texture.isNull() && !_name.isEmpty() && !_optional)
+        qWarning("Missing texture \"%s\"", qPrintable(_name));
+}
+
+void Art::componentComplete() {
+    QQuickItem::componentComplete();
+    warnIfMissing();
+}
+
+void Art::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size())
+        reshape();
+}
+
+const QImage& Art::shownImage() {
+    const QImage& image = _picture.isNull() ? _texture.image : _picture;
+    const int scale = Root::scaleFactor();
+    const QSize pixels = (size() * scale).toSize();
+    if (_radius <= 0 || image.isNull() || pixels.isEmpty())
+        return image;
+    if (_rounded.isNull())
+        _rounded = roundedCover(image, pixels, _radius * scale);
+    return _rounded;
+}
+
+QList<Art::Patch> Art::patches(QSizeF pixels) const {
+    const QRectF whole({}, pixels);
+    if (_insetX > 0 || _insetY > 0)
+        return skinPatches(pixels);
+    if (_fill == Fit)
+        return {{whole, centred(pixels.scaled(size(), Qt::KeepAspectRatio), size())}};
+    if (_fill == Cover)
+        return {{centred(size().scaled(pixels, Qt::KeepAspectRatio), pixels), boundingRect()}};
+    return {{whole, boundingRect()}};
+}
+
+QList<Art::Patch> Art::skinPatches(QSizeF pixels) const {
+    const auto cuts = [](double length, double inset) {
+        inset = std::min(inset, length / 2);
+        return std::array{0.0, inset, length - inset, length};
+    };
+    const double scale = Root::scaleFactor();
+    const double capScale = _insetY > 0 ? 1 : height() * scale / pixels.height();
+    const auto sourceX = cuts(pixels.width(), _insetX * scale);
+    const auto sourceY = cuts(pixels.height(), _insetY * scale);
+    const auto targetX = cuts(width(), _insetX * capScale);
+    const auto targetY = cuts(height(), _insetY);
+
+    QList<Patch> patches;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const auto cell = [&](const auto& x, const auto& y) {
+                return QRectF(QPointF(x[column], y[row]), QPointF(x[column + 1], y[row + 1]));
+            };
+            if (const Patch patch{cell(sourceX, sourceY), cell(targetX, targetY)}; !patch.target.isEmpty())
+                patches << patch;
+        }
+    }
+    return patches;
+}
+
+QSGNode* Art::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    const std::unique_ptr<QSGNode> former(old);
+    const QImage& image = shownImage();
+    if (image.isNull() || size().isEmpty())
+        return nullptr;
+
+    auto* node = new ArtNode;
+    node->texture = Root::Instance().textures().get(*window(), image);
+    for (const Patch& patch : patches(image.size())) {
+        QSGImageNode* piece = window()->createImageNode();
+        piece->setTexture(node->texture.get());
+        piece->setFiltering(QSGTexture::Linear);
+        piece->setSourceRect(patch.source);
+        piece->setRect(patch.target);
+        node->appendChildNode(piece);
+    }
+    return node;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/AssetManager.h"
+
+#include <QQuickItem>
+
+/// Shows a texture of the asset manager, at its natural size unless it is given another.
+class Art : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+    Q_PROPERTY(Fill fill MEMBER _fill NOTIFY shapeChanged)
+    /// Makes it a scale-9 skin: this many points at the sides, and at the top and bottom, keep their size.
+    /// With `insetX` alone it is a scale-3 skin, whose caps scale with its height.
+    Q_PROPERTY(double insetX MEMBER _insetX NOTIFY shapeChanged)
+    Q_PROPERTY(double insetY MEMBER _insetY NOTIFY shapeChanged)
+    /// Rounds the corners of a picture that covers its box; half the width makes it a disc.
+    Q_PROPERTY(double radius MEMBER _radius NOTIFY shapeChanged)
+    /// For names that come from outside, such as a gift's: a missing texture is then no mistake of ours.
+    Q_PROPERTY(bool optional MEMBER _optional NOTIFY shapeChanged)
+
+public:
+    enum Fill { Stretch, Fit, Cover };
+    Q_ENUM(Fill)
+
+    explicit Art(QQuickItem* parent = nullptr);
+
+    [[nodiscard]] QString name() const { return _name; }
+    void setName(const QString& name);
+
+signals:
+    void nameChanged();
+    void shapeChanged();
+
+protected:
+    /// Shows this picture in place of the named texture; a null one brings the texture back.
+    void setPicture(const QImage& picture);
+    void setFill(Fill fill) { _fill = fill; }
+
+    void componentComplete() override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+private:
+    struct Patch {
+        QRectF source; ///< in pixels
+        QRectF target;
+    };
+
+    void reshape();
+    void warnIfMissing() const;
+    [[nodiscard]] const QImage& shownImage();
+    [[nodiscard]] QList<Patch> patches(QSizeF pixels) const;
+    [[nodiscard]] QList<Patch> skinPatches(QSizeF pixels) const;
+
+    QString _name;
+    Texture _texture;
+    QImage _picture;
+    QImage _rounded;
+    Fill _fill = Stretch;
+    double _insetX = 0;
+    double _insetY = 0;
+    double _radius = 0;
+    bool _optional = false;
+};

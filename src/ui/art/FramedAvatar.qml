@@ -1,0 +1,10 @@
+import QtQuick
+import Velmar.Ui
+
+// A player's picture in its silver frame, over the placeholder until it has loaded.
+AvatarTDW {
+    name: "leaderboardDefault"
+    radius: 2
+
+    SilverBorder {}
+}

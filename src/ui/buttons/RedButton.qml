@@ -1,0 +1,6 @@
+import QtQuick
+import Velmar.Ui
+
+GreenButton {
+    skin: "redButton"
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import Velmar.Ui
+
+// What nearly every popup stands in: a red bar with the heading and the close cross, over a black body.
+Item {
+    id: frame
+    property alias heading: title.text
+    property bool closable: true
+    readonly property real bodyTop: Theme.barHeight
+    readonly property real bodyHeight: height - bodyTop
+    signal crossTriggered
+
+    implicitWidth: Stage.w
+    implicitHeight: Stage.h
+
+    Rectangle { anchors.fill: parent; color: "black" }
+    Art { name: "line"; y: 0.9 * bar.height; width: frame.width; height: 0.024 * Stage.h }
+    Art {
+        id: bar
+        name: "topRedBar"
+        width: frame.width
+        height: Theme.barHeight
+
+        Caption {
+            id: title
+            anchors.centerIn: parent
+            width: 0.76 * bar.width
+            height: bar.height
+            size: Theme.popUpHeaderSize
+            bold: true
+        }
+        CloseCross { visible: frame.closable; onTriggered: frame.crossTriggered() }
+    }
+}
