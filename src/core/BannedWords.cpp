@@ -2,8 +2,7 @@
 
 namespace {
 
-const QString WHITE_SPACE =
-    R"(\t-\r \x{a0}\x{1680}\x{2000}-\x{200a}\x{2028}\x{2029}\x{202f}\x{205f}\x{3000}\x{feff})";
+const QString WHITE_SPACE = R"(\t-\r \x{a0}\x{1680}\x{2000}-\x{200a}\x{2028}\x{2029}\x{202f}\x{205f}\x{3000}\x{feff})";
 
 /// A pattern that backtracks without end gives up after this many steps and matches nothing.
 const QString STEP_LIMIT = "(*LIMIT_MATCH=100000)";

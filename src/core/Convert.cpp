@@ -36,8 +36,8 @@ QString toText(double number) {
         return "0";
     const bool plain = std::abs(number) >= 1e-6 && std::abs(number) < 1e21;
     std::array<char, 48> text{};
-    const auto result =
-        std::to_chars(text.begin(), text.end(), number, plain ? std::chars_format::fixed : std::chars_format::scientific);
+    const auto result = std::to_chars(text.begin(), text.end(), number,
+                                      plain ? std::chars_format::fixed : std::chars_format::scientific);
     return QString::fromLatin1(text.data(), result.ptr - text.data());
 }
 

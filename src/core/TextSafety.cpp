@@ -21,7 +21,8 @@ QString StringUtil::stripHTML(QString value) {
 
 bool FormValidation::checkEmail(const QString& s) {
     // A label may itself hold dots, so one label stands for any number of them and nothing backtracks.
-    static const QRegularExpression address(R"(\A[0-9a-zA-Z][-._a-zA-Z0-9]*@[0-9a-zA-Z][-._0-9a-zA-Z]*\.[a-zA-Z]{2,4}\z)");
+    static const QRegularExpression address(
+        R"(\A[0-9a-zA-Z][-._a-zA-Z0-9]*@[0-9a-zA-Z][-._0-9a-zA-Z]*\.[a-zA-Z]{2,4}\z)");
     return address.match(s).hasMatch();
 }
 

@@ -45,7 +45,8 @@ void SignInRoad::build() {
     SessionManager::Instance().beginSession(
         scope(), [this] { connectToServer(); },
         [this](const SessionFailure& failure) {
-            Popup_Connect::open().showFailure(failure, _kind == Kind::NewGuest ? Rules::WithoutCredentials : Rules::Full);
+            Popup_Connect::open().showFailure(failure,
+                                              _kind == Kind::NewGuest ? Rules::WithoutCredentials : Rules::Full);
         });
 }
 

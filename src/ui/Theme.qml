@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Velmar.Ui
 
 QtObject {
     readonly property color red: "#B3121F"

@@ -48,7 +48,7 @@ void GameSocket::tryNextAddress() {
         return emit failed();
 
     _state = State::Opening;
-    _socket = new QWebSocket({}, QWebSocketProtocol::VersionLatest, this);
+    _socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     _socket->setMaxAllowedIncomingFrameSize(MAX_FRAME_BYTES);
     _socket->setMaxAllowedIncomingMessageSize(MAX_FRAME_BYTES);
     connect(_socket, &QWebSocket::connected, this, &GameSocket::onConnected);

@@ -110,9 +110,14 @@ Form SessionManager::sessionRequest() const {
         return isFacebookUser ? QString() : Resource::guestAvatarUrl(chosenGuestAvatar, pixels);
     };
 
-    Form form{{"id", _loginId},     {"isfb", isFacebookUser ? "1" : "0"}, {"token", token},
-              {"guestId", _userId}, {"guestAvatar", avatar(100)},         {"guestAvatarLarge", avatar(200)},
-              {"hash", digest},     {"rtime", time}};
+    Form form{{"id", _loginId},
+              {"isfb", isFacebookUser ? "1" : "0"},
+              {"token", token},
+              {"guestId", _userId},
+              {"guestAvatar", avatar(100)},
+              {"guestAvatarLarge", avatar(200)},
+              {"hash", digest},
+              {"rtime", time}};
     form << platformField();
     if (_newGuestName)
         form << Form{{"isnew", "1"}, {"firstname", *_newGuestName}, {"lastname", ""}};

@@ -24,8 +24,7 @@ struct ConnectionScreen {
 namespace ConnectionScreens {
 using enum ConnectionScreen::Exit;
 
-inline constexpr ConnectionScreen
-    SCREEN_CONNECTTOFACEBOOK{"connecttofacebook", "LOADING", "CONNECTING TO FACEBOOK..."},
+inline constexpr ConnectionScreen SCREEN_CONNECTTOFACEBOOK{"connecttofacebook", "LOADING", "CONNECTING TO FACEBOOK..."},
     SCREEN_CONNECTTOSERVER{"connecttoserver", "LOADING", "CONNECTING TO SERVER..."},
     SCREEN_CONNECTINGFACEBOOKFAILED{"connectingfailed", "LOADING", "FAILED TO CONNECT TO FACEBOOK", TitleScreen},
     SCREEN_CONNECTINGFAILEDUSERBANNED{"connectingfaileduserbanned", "BANNED",
@@ -61,8 +60,8 @@ enum class Rules { Full, WithoutCredentials };
     if (failure.userCancelled)
         return SCREEN_USERDECLINEDFACEBOOKLOGIN;
     if (failure.code == "SESSION_ERROR_SERVER_DOWN") {
-        const bool platformClosed = failure.message == "Can't login as iOS right now" ||
-                                    failure.message == "Can't login as android right now";
+        const bool platformClosed =
+            failure.message == "Can't login as iOS right now" || failure.message == "Can't login as android right now";
         return platformClosed ? SCREEN_CONNECTINGFAILEDCURRENTLYUNAVALIABLE : SCREEN_SERVERDOWN;
     }
     if (failure.code == "SESSION_ERROR_INVALID_LOGIN")

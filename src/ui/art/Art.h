@@ -36,6 +36,7 @@ protected:
     /// Shows this picture in place of the named texture; a null one brings the texture back.
     void setPicture(const QImage& picture);
     void setFill(Fill fill) { _fill = fill; }
+    void setInsets(double inset) { _insetX = _insetY = inset; }
 
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;

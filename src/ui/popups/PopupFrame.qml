@@ -14,7 +14,6 @@ Item {
     implicitHeight: Stage.h
 
     Rectangle { anchors.fill: parent; color: "black" }
-    Art { name: "line"; y: 0.9 * bar.height; width: frame.width; height: 0.024 * Stage.h }
     Art {
         id: bar
         name: "topRedBar"
@@ -31,4 +30,5 @@ Item {
         }
         CloseCross { visible: frame.closable; onTriggered: frame.crossTriggered() }
     }
+    Art { name: "line"; y: 0.9 * bar.height; width: frame.width; height: 0.024 * Stage.h }
 }

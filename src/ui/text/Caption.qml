@@ -12,7 +12,8 @@ Text {
     color: "white"
     font.family: Theme.family(fontName)
     font.pixelSize: Theme.pixels(fontName, size)
-    font.weight: bold ? Font.Bold : Font.Normal
+    // By name: Sora's files do not declare their weights properly.
+    font.styleName: bold ? "Bold" : "Regular"
     font.hintingPreference: Font.PreferNoHinting
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter

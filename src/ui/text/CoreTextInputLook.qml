@@ -42,6 +42,7 @@ Item {
         selectionColor: Theme.red
         font.family: Theme.family(look.view.fontName)
         font.pixelSize: Math.round(look.view.fontSize - 3)
+        font.styleName: "Regular"
         font.hintingPreference: Font.PreferNoHinting
         horizontalAlignment: look.alignment
         verticalAlignment: Text.AlignVCenter

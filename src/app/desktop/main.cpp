@@ -1,5 +1,5 @@
-#include "app/Deployment.h"
 #include "app/Main.h"
+#include "app/Deployment.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/SystemAudio.h"
 #include "platform/desktop/SystemKeyStore.h"

@@ -1,0 +1,7 @@
+#include "support/Journey.h"
+
+using SignIn = Journey;
+
+TEST_F(SignIn, Smoke) {
+    signIn();
+}

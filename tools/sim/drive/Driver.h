@@ -1,0 +1,82 @@
+#pragma once
+
+#include "sim/Simulator.h"
+#include "sim/standins/SilentAudio.h"
+#include "sim/standins/SteppedTime.h"
+
+#include <QJsonObject>
+
+class QAnimationDriver;
+class QPointingDevice;
+
+namespace sim {
+
+/// A command could not be done. The text says which, and what was on the screen.
+struct DriveError : std::runtime_error {
+    explicit DriveError(const QString& what) : std::runtime_error(what.toStdString()) {}
+};
+
+/// Plays the simulator like a player would, on stepped time: touches and keys go through the window.
+class Driver : public QObject {
+public:
+    static constexpr qint64 FRAME_MS = 16;
+    static constexpr qint64 PATIENCE_MS = 120'000;
+
+    /// Call once, before the QGuiApplication is built.
+    static void prepareProcess();
+
+    explicit Driver(const Options& options);
+    ~Driver() override;
+
+    /// Starts the client, or starts it again on the same data.
+    void launch(const QString& link = {});
+
+    /// Steps both clocks and the sandbox frame by frame, serving the sockets in between.
+    void advance(qint64 ms);
+    /// Serves the sockets until nothing is in flight. No time passes.
+    void settle();
+    /// False when the condition has not come true within the limit.
+    bool advanceUntil(const std::function<bool()>& condition, qint64 limitMs = PATIENCE_MS);
+    /// Advances with the window free to draw whenever it wants, and counts the frames it draws.
+    [[nodiscard]] int framesDrawnDuring(qint64 ms);
+
+    [[nodiscard]] bool sees(const QString& target);
+    void wait(const QString& target, qint64 limitMs = PATIENCE_MS);
+    /// Waits until the target stands still and the stage takes touches, and gives its middle.
+    QPoint reach(const QString& target, qint64 limitMs = PATIENCE_MS);
+    void tap(const QString& target, qint64 limitMs = PATIENCE_MS);
+
+    void press(QPoint point);
+    void move(QPoint point);
+    void release(QPoint point);
+    void drag(QPoint from, QPoint to);
+    void type(const QString& text);
+    void key(Qt::Key key);
+
+    [[nodiscard]] QStringList texts();
+    /// The game-server frames sent since the last call, with the password blanked.
+    QList<QJsonObject> takeSent() { return std::exchange(_sent, {}); }
+    [[nodiscard]] QImage shot();
+
+    [[nodiscard]] Simulator& simulator() { return _simulator; }
+    [[nodiscard]] SilentAudio& audio() { return _audio; }
+    [[nodiscard]] qint64 now() const { return _time.elapsed(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void draw();
+    [[nodiscard]] bool isWaitingForNetwork();
+
+    SteppedTime _time;
+    SilentAudio _audio;
+    std::unique_ptr<QAnimationDriver> _animations;
+    std::unique_ptr<QPointingDevice> _finger;
+    Simulator _simulator;
+    QList<QJsonObject> _sent;
+    bool _mayDraw = false;
+    bool _frameWanted = false;
+};
+
+} // namespace sim

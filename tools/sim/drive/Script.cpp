@@ -1,0 +1,125 @@
+#include "sim/drive/Script.h"
+
+#include "core/Convert.h"
+#include "sim/drive/Driver.h"
+#include "sim/drive/Sight.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace sim {
+namespace {
+
+constexpr qint64 TRY_MS = 3000;
+
+/// One command under way.
+struct Run {
+    Driver& driver;
+    QString argument;
+    qint64 limitMs;
+    QStringList output{};
+
+    [[noreturn]] void fail(const QString& why) const {
+        throw DriveError(why + " On the screen:\n" + driver.texts().join(u'\n'));
+    }
+    [[nodiscard]] SimulatedDevice& device() const { return driver.simulator().device(); }
+    [[nodiscard]] sandbox::Sandbox& sandbox() const {
+        if (driver.simulator().usesOtherGameServer())
+            fail("This needs the built-in sandbox.");
+        return *driver.simulator().sandbox();
+    }
+};
+
+void drag(Run& run) {
+    const auto from = Sight::pointAt(run.argument.section(u' ', 0, 0));
+    const auto to = Sight::pointAt(run.argument.section(u' ', 1).trimmed());
+    if (!from || !to)
+        run.fail("drag takes X,Y X,Y.");
+    run.driver.reach("@0,0", run.limitMs);
+    run.driver.drag(*from, *to);
+}
+
+void key(Run& run) {
+    static const QHash<QString, Qt::Key> keys = {{"enter", Qt::Key_Return}, {"back", Qt::Key_Back}};
+    if (!keys.contains(run.argument))
+        run.fail("key takes enter or back.");
+    run.driver.key(keys[run.argument]);
+}
+
+void advance(Run& run) {
+    if (!Convert::isDigits(run.argument))
+        run.fail("advance takes milliseconds.");
+    run.driver.advance(Convert::toInt(run.argument));
+}
+
+void push(Run& run) {
+    const QJsonDocument message = QJsonDocument::fromJson(run.argument.toUtf8());
+    if (!message.isArray())
+        run.fail("push takes a JSON list of texts.");
+    run.sandbox().push(message.toVariant().toStringList());
+}
+
+void texts(Run& run) {
+    for (const QString& text : run.driver.texts()) {
+        const QByteArray list = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+        run.output << QString::fromUtf8(list.sliced(1).chopped(1));
+    }
+}
+
+void sent(Run& run) {
+    for (const QJsonObject& frame : run.driver.takeSent())
+        run.output << QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact));
+}
+
+void shot(Run& run) {
+    if (!run.driver.shot().save(run.argument, "png"))
+        run.fail("Cannot write " + run.argument + u'.');
+}
+
+using Command = void (*)(Run&);
+
+Command commandNamed(const QString& name) {
+    static const QHash<QString, Command> commands = {
+        {"wait", [](Run& run) { run.driver.wait(run.argument, run.limitMs); }},
+        {"tap", [](Run& run) { run.driver.tap(run.argument, run.limitMs); }},
+        {"drag", drag},
+        {"type", [](Run& run) { run.driver.type(run.argument); }},
+        {"key", key},
+        {"advance", advance},
+        {"background", [](Run& run) { emit run.device().deactivated(); }},
+        {"foreground", [](Run& run) { emit run.device().activated(); }},
+        {"link", [](Run& run) { run.device().invoke({run.argument}); }},
+        {"push", push},
+        {"drop", [](Run& run) { run.sandbox().drop(); }},
+        {"texts", texts},
+        {"sent", sent},
+        {"shot", shot},
+    };
+    return commands.value(name);
+}
+
+} // namespace
+
+QStringList runCommand(Driver& driver, const QString& line) {
+    QString text = line.trimmed();
+    if (text.isEmpty() || text.startsWith("//"))
+        return {};
+    const bool onlyTry = text.startsWith("try ");
+    if (onlyTry)
+        text = text.section(u' ', 1).trimmed();
+
+    Run run{driver, text.section(u' ', 1), onlyTry ? TRY_MS : Driver::PATIENCE_MS};
+    const Command command = commandNamed(text.section(u' ', 0, 0));
+    if (!command)
+        run.fail("Unknown command: " + text + u'.');
+    try {
+        command(run);
+    } catch (const DriveError&) {
+        if (!onlyTry)
+            throw;
+    }
+    driver.settle();
+    return run.output;
+}
+
+} // namespace sim

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QRectF>
+#include <QStringList>
+
+#include <optional>
+
+class QQuickItem;
+
+namespace sim {
+
+/// What a player can see on the stage at this moment. Whatever lies under a popup does not count.
+class Sight {
+public:
+    struct Thing {
+        QQuickItem* item;
+        QRectF area; ///< the part of it that is in view, in window pixels
+        QString text;
+    };
+
+    Sight();
+
+    /// Bottom to top, as they are drawn.
+    [[nodiscard]] const QList<Thing>& things() const { return _things; }
+    [[nodiscard]] QStringList texts() const;
+    /// A target is a text (a whole one first, else one that contains it), or "#" and an object name or texture name.
+    /// Of several, the topmost.
+    [[nodiscard]] const Thing* find(const QString& target) const;
+    /// The middle of the target, which may also be "@X,Y" in fractions of the stage.
+    [[nodiscard]] std::optional<QPoint> locate(const QString& target) const;
+
+    /// "X,Y" in fractions of the stage, as a point of the window.
+    [[nodiscard]] static std::optional<QPoint> pointAt(const QString& fractions);
+
+private:
+    void collect(QQuickItem* item, QRectF view);
+
+    QList<Thing> _things;
+};
+
+} // namespace sim
