@@ -5,6 +5,7 @@
 #include "services/Kernel.h"
 #include "services/session/GuestFile.h"
 #include "services/session/SessionManager.h"
+#include "ui/TableJoin.h"
 #include "ui/art/TextureCache.h"
 #include "ui/popups/PopupManager.h"
 
@@ -25,7 +26,7 @@ StateId firstState() {
 
 Root::Root(QQuickWindow& window)
     : _window(window), _textures(std::make_unique<TextureCache>()), _stateLayer(std::make_unique<QQuickItem>()),
-      _popupLayer(std::make_unique<PopupManager>()) {
+      _popupLayer(std::make_unique<PopupManager>()), _tableJoin(std::make_unique<TableJoin>()) {
     _engine.addImportPath(u':' + MODULES);
     for (QDirIterator files(u':' + MODULES, QDirIterator::Subdirectories); files.hasNext();) {
         if (const QString path = files.next(); path.endsWith(LOOK_SUFFIX))

@@ -10,6 +10,7 @@
 
 class Banner;
 class PopupManager;
+class TableJoin;
 class TextureCache;
 class View;
 
@@ -75,6 +76,7 @@ private:
     std::unique_ptr<TextureCache> _textures;
     std::unique_ptr<QQuickItem> _stateLayer;
     std::unique_ptr<PopupManager> _popupLayer;
+    std::unique_ptr<TableJoin> _tableJoin;
     std::map<StateId, std::function<View*()>> _factories;
     StateId _stateId = StateId::None;
     QPointer<View> _state;
