@@ -1,7 +1,203 @@
+#include "core/Money.h"
+#include "services/ServerTidewire.h"
+#include "services/UsersData.h"
+#include "services/session/SessionManager.h"
 #include "support/Journey.h"
+#include "ui/Root.h"
 
-using SignIn = Journey;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using Login = sim::StandInSocialNetwork::Login;
 
-TEST_F(SignIn, Smoke) {
+namespace {
+
+const QString SESSION = "mobile/start_session.php";
+const QString SIGN_UP = "tap GUEST LOGIN\ntap Enter first name\ntype Player_7\ntap OKAY\ntap #avatar3\ntap OKAY";
+
+struct SignIn : Journey {
+    FileStore files() { return FileStore(simulator().storageDir()); }
+    static QString myId() { return ServerTidewire::Instance().getMyUserName(); }
+
+    qsizetype giftDownloads() {
+        return std::ranges::count_if(sandbox().webRequests(),
+                                     [](const auto& request) { return request.path.startsWith("images/gifts/"); });
+    }
+};
+
+} // namespace
+
+TEST_F(SignIn, ANewGuestComesBackWithoutATouchAndLeaksNoSecret) {
+    const LogCapture log;
+    launch();
+    drive(SIGN_UP + "\ntry tap OKAY");
+    waitForLobby();
+    ASSERT_THAT(posted(SESSION), SizeIs(1));
+    const auto first = posted(SESSION).first();
+    EXPECT_EQ(first["id"] + first["isnew"] + first["firstname"] + first["platform"], "01Player_7iOS");
+    EXPECT_TRUE(first["guestAvatarLarge"].contains("200/avatar_3.png?session="));
+    EXPECT_THAT(sentCommands().first(6), ElementsAre("login", "gFSL", "rooms", "autojoin", "gCM", "gGL"));
+    const QString id = myId();
+    const qsizetype gifts = giftDownloads();
+
+    const qint64 start = driver().now();
+    launch();
+    drive("wait CONNECTING TO SERVER...");
+    driver().advanceUntil([] { return Root::isCurrent(StateId::PreloaderState); });
+    EXPECT_NEAR(driver().now() - start, 3000, 100);
+    waitForLobby();
+    EXPECT_EQ(myId(), id);
+    EXPECT_EQ(giftDownloads(), gifts) << "the second run takes them from the device";
+    EXPECT_FALSE(Root::assets().getTexture("gift_1").isNull());
+
+    const BuildSettings& settings = simulator().settings;
+    ASSERT_TRUE(log.text().contains("Successfully logged in"));
+    for (const QString& secret : {first["token"], first["hash"], settings.CLIENT_LOGIN_HASH, settings.XOR_KEY}) {
+        EXPECT_FALSE(log.text().contains(secret));
+        for (const QString& name : files().list().keys())
+            EXPECT_FALSE(files().read(name)->contains(secret.toUtf8())) << name.toStdString();
+    }
+}
+
+TEST_F(SignIn, ANameIsCheckedBeforeItIsTaken) {
+    launch();
+    drive(R"(tap GUEST LOGIN
+             tap OKAY
+             tap Enter first name
+             type a badword
+             key enter
+             wait CAN ONLY USE LOWER CASE
+             tap Enter first name
+             type xBadWordx
+             tap OKAY
+             wait INAPPROPRIATE LANGUAGE
+             tap Enter first name
+             type Thirteen_long
+             tap OKAY
+             wait SELECT AVATAR)");
+    EXPECT_EQ(SessionManager::Instance().chosenUsername, "Thirteen_lon");
+    EXPECT_FALSE(sees("OKAY"));
+
+    drive("key back\nkey back\ntap NO\nadvance 700\nkey back\ntap OKAY");
+    EXPECT_TRUE(simulator().device().exited);
+}
+
+TEST_F(SignIn, TheSocialNetworkOnAndroid) {
+    prepare({.device = "android-phone", .bonuses = false});
+    simulator().socialNetwork.likesPermission = "declined";
+    simulator().socialNetwork.nextLogins = {Login::Granted, Login::Cancelled};
+    launch();
+    drive("tap For full features\nwait CONNECTING TO FACEBOOK...");
+    waitForLobby();
+    EXPECT_EQ(posted(SESSION).first()["isfb"] + posted(SESSION).first()["platform"], "1android");
+    EXPECT_FALSE(SessionManager::Instance().GET_LIKE_PAGE_PERMISSION());
+    EXPECT_FALSE(files().exists("user.txt"));
+
+    simulator().socialNetwork.likesPermission = "granted";
+    launch();
+    waitForLobby();
+    EXPECT_TRUE(SessionManager::Instance().GET_LIKE_PAGE_PERMISSION());
+}
+
+TEST_F(SignIn, TheDesktopPicksAnAccountAndKeepsIt) {
+    prepare({.device = "desktop", .bonuses = false});
+    launch();
+    drive("tap For full features\ntap Ben");
+    waitForLobby();
+    EXPECT_EQ(myId(), "102");
+    EXPECT_EQ(SessionManager::Instance().userId(), "102") << "a zone switch logs in with this";
+    EXPECT_FALSE(posted(SESSION).first().contains("platform"));
+    EXPECT_THAT(posted("getVersionNumber.php"), IsEmpty());
+    forgetSent();
+    drive("background\nforeground");
+    EXPECT_THAT(sent("sCR"), IsEmpty());
+}
+
+TEST_F(SignIn, EveryEndOfASessionLeadsBackIn) {
+    launch();
+    drive(SIGN_UP);
+    waitForLobby();
+    const QString id = myId();
+    for (const char* ending : {R"(push ["nUL","1"]
+                                  wait YOU'VE BEEN KICKED
+                                  tap Reconnect)",
+                               R"(push ["rSD","1"]
+                                  wait Server maintenance is underway
+                                  tap #cross)",
+                               R"(drop
+                                  wait Common causes include:
+                                  tap Reconnect
+                                  tap LOGIN TO VELMAR POKER)"}) {
+        forgetSent();
+        drive(ending);
+        waitForLobby();
+        EXPECT_EQ(myId(), id);
+        EXPECT_THAT(sent("gGL"), IsEmpty());
+        EXPECT_EQ(UsersData::Instance().userName(), "Player_7") << ending;
+    }
+    EXPECT_FALSE(posted(SESSION).last().contains("isnew"));
+}
+
+TEST_F(SignIn, TheMainArtComesBackAfterAPurge) {
     signIn();
+    files().remove("user.txt");
+    drive("drop\ntap Reconnect\ntap LOGIN TO VELMAR POKER\n" + SIGN_UP);
+    waitForLobby();
+    EXPECT_TRUE(Root::assets().hasTexture("cBack"));
+}
+
+TEST_F(SignIn, ABlockedGamePortFallsBackToTheWebServer) {
+    sandbox().blockGamePort();
+    signIn();
+    forgetSent();
+    drive("background\nforeground");
+    EXPECT_THAT(sent("sCR"), SizeIs(1));
+}
+
+TEST_F(SignIn, ALossWhileLoadingShowsOverTheLobby) {
+    giveGuestAccount();
+    launch();
+    drive("wait #loadingChip\ndrop\nwait SYSTEM CONNECTION LOST");
+    EXPECT_TRUE(Root::isCurrent(StateId::LobbyState));
+}
+
+TEST_F(SignIn, TheServerSetsTheUnitsAndOnlySoundGiftIdsBecomeFiles) {
+    sandbox().ignore("gCM");
+    sandbox().ignore("gGL");
+    sandbox().overrideWeb("images/gifts/gift_999.png", 200, "no picture");
+    giveGuestAccount();
+    launch();
+    driver().advanceUntil([&] { return !sent("gCM").isEmpty(); });
+    drive(R"(push ["rCM","1","3","Chips:Grand","C:G","0"]
+             push ["rGL","1","Tess","../2|0|Evil|1|0|5;1|0|Beer|1|0;999|0|Missing|1|0|5"])");
+    waitForLobby();
+    EXPECT_EQ(Money::getShortenedCashString(2000), "2G");
+    EXPECT_THAT(files().list().keys(), testing::UnorderedElementsAre("user.txt", "gift_1.png"));
+    EXPECT_EQ(giftDownloads(), 2);
+}
+
+TEST_F(SignIn, ALockedKeyStoreCostsNoAccount) {
+    signIn();
+    const auto sealed = files().read("user.txt");
+    simulator().keyStore.locked = true;
+    launch();
+    drive("wait Couldn't connect to server.");
+    EXPECT_EQ(files().read("user.txt"), sealed);
+
+    // Even signing up again finds the old account in place of making a new one.
+    simulator().keyStore.locked = false;
+    drive("tap Reconnect\n" + SIGN_UP);
+    waitForLobby();
+    EXPECT_EQ(myId(), me.id);
+}
+
+TEST_F(SignIn, ARefusedGuestFileIsDropped) {
+    const QByteArray elsewhere = R"({"userId":"1","password":"2","ip":"10.0.0.1"})";
+    for (const QByteArray& content : {QByteArray("x"), QByteArray("\0\3[1]", 5),
+                                      QByteArray(1, '\0') + static_cast<char>(elsewhere.size()) + elsewhere}) {
+        files().write("user.txt", content);
+        launch();
+        drive("wait FAILED TO LOGIN, INVALID DETAILS\ntap OKAY\nwait GUEST LOGIN");
+        EXPECT_FALSE(files().exists("user.txt"));
+    }
 }

@@ -19,14 +19,14 @@ void reportSandboxErrors(sim::Simulator& simulator) {
         std::cerr << "sandbox: " << error.toStdString() << '\n';
 }
 
-int drive(sim::Options options) {
+int drive(sim::Options options, const QString& link) {
     // A scripted run starts as a new player unless it is given data.
     const QTemporaryDir scratch;
     if (options.dataDir.isEmpty())
         options.dataDir = scratch.path();
 
     sim::Driver driver(options);
-    driver.launch();
+    driver.launch(link);
     for (std::string line; !driver.simulator().device().exited && std::getline(std::cin, line);) {
         for (const QString& printed : sim::runCommand(driver, QString::fromStdString(line)))
             std::cout << printed.toStdString() << '\n';
@@ -36,7 +36,7 @@ int drive(sim::Options options) {
     return 0;
 }
 
-int play(sim::Options options) {
+int play(sim::Options options, const QString& link) {
     constexpr int SANDBOX_STEP_MS = 25;
     constexpr double SCREEN_SHARE = 0.9;
     if (options.dataDir.isEmpty())
@@ -54,7 +54,7 @@ int play(sim::Options options) {
     if (simulator.sandbox())
         sandboxClock.start(SANDBOX_STEP_MS);
 
-    simulator.launch();
+    simulator.launch(link);
     sim::SimulatedDevice* device = &simulator.device();
     QQuickWindow& window = simulator.window();
     QObject::connect(device, &sim::SimulatedDevice::browserAsked, &QDesktopServices::openUrl);
@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
         {"seed", "Makes the sandbox repeat a run.", "N"},
         {"game", "Use another game server.", "HOST:PORT"},
         {"web", "Use another web server.", "URL"},
+        {"link", "Start the game from this launch link.", "URL"},
         {"drive", "Run without a display, on commands from standard input."},
     });
     const bool understood = parser.parse(arguments);
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
                                .game = parser.value("game"),
                                .web = parser.value("web")};
     try {
-        return driven ? drive(options) : play(options);
+        return (driven ? drive : play)(options, parser.value("link"));
     } catch (const std::runtime_error& error) {
         std::cerr << error.what() << '\n';
         return 1;

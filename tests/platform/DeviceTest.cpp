@@ -1,0 +1,52 @@
+#include "platform/Address.h"
+#include "platform/FileStore.h"
+#include "platform/StageMetrics.h"
+#include "sim/standins/SimulatedDevice.h"
+#include "support/Warnings.h"
+
+TEST(StageMetrics, FollowTheScreen) {
+    const struct {
+        QSize pixels;
+        double dpi;
+        QSize points;
+        int scale;
+    } cases[] = {
+        {{480, 320}, 160, {480, 320}, 1},  {{480, 321}, 160, {479, 320}, 2},   {{1280, 720}, 320, {569, 320}, 2},
+        {{1200, 800}, 160, {576, 384}, 2}, {{2048, 1535}, 264, {512, 384}, 2}, {{2048, 1536}, 264, {512, 384}, 4},
+    };
+    for (const auto& each : cases) {
+        const auto metrics = StageMetrics::forScreen(each.pixels, each.dpi);
+        EXPECT_EQ(metrics.points, each.points) << each.pixels.height();
+        EXPECT_EQ(metrics.scaleFactor, each.scale) << each.pixels.height();
+    }
+}
+
+TEST(Device, HoldsTheLaunchLinkForTheFirstListenerOnly) {
+    sim::SimulatedDevice device("ios-phone", {"velmar://?luckycode=A"});
+    QList<QStringList> heard;
+    for (int lobby = 0; lobby < 2; ++lobby) {
+        QObject listener;
+        device.listenToInvokes(&listener, [&](const QStringList& arguments) { heard << arguments; });
+        QCoreApplication::processEvents();
+    }
+    EXPECT_THAT(heard, testing::ElementsAre(QStringList{"velmar://?luckycode=A"}));
+}
+
+TEST(Address, PlainHttpStaysOnThisMachine) {
+    for (const char* url : {"https://a.example/x", "http://127.0.0.1:1/", "http://[::1]/", "http://localhost/"})
+        EXPECT_TRUE(Address::mayFetch(QUrl(url))) << url;
+    for (const char* url :
+         {"http://a.example/", "http://127.0.0.1@a.example/", "file:///etc/passwd", "qrc:/x", "x.png"})
+        EXPECT_FALSE(Address::mayFetch(QUrl(url))) << url;
+    EXPECT_TRUE(Address::mayBrowse(QUrl("ftp://a.example/")));
+    EXPECT_FALSE(Address::mayBrowse(QUrl("file://host/etc/passwd")));
+}
+
+TEST(FileStore, TakesNoPaths) {
+    const QTemporaryDir directory;
+    FileStore files(directory.filePath("store"));
+    EXPECT_TRUE(files.write("a.txt", "x"));
+    EXPECT_EQ(QFile::permissions(files.pathOf("a.txt")) & (QFile::ReadGroup | QFile::ReadOther), 0);
+    for (const char* name : {"../a.txt", "..", "b/a.txt", ""})
+        EXPECT_FALSE(files.write(name, "x")) << name;
+}

@@ -1,0 +1,70 @@
+#include "support/EmptyStage.h"
+#include "ui/art/AvatarTDW.h"
+#include "ui/art/LoadingSprite.h"
+
+using Stage = EmptyStage;
+
+TEST_F(Stage, DrawsOnlyWhileSomethingMovesInSight) {
+    EXPECT_EQ(driver().framesDrawnDuring(1000), 0);
+    auto* spinner = new LoadingSprite(&stage());
+    EXPECT_NEAR(driver().framesDrawnDuring(1000), 20, 1);
+
+    drive("background");
+    spinner->setX(50);
+    EXPECT_EQ(driver().framesDrawnDuring(1000), 0);
+    drive("foreground");
+    EXPECT_GT(driver().framesDrawnDuring(200), 0);
+    spinner->setVisible(false);
+    EXPECT_EQ(driver().framesDrawnDuring(1000), 0);
+}
+
+TEST_F(Stage, ADisposedViewFallsSilentAtOnce) {
+    int heard = 0;
+    const QPointer view = stage().add<View>();
+    View* inner = view->add<View>();
+    inner->after(0, [&] { ++heard; });
+    inner->everyMs(1, [&] { ++heard; });
+    inner->post("mobile/get_guest_avatars.php", {}, [&](const HttpReply&) { ++heard; });
+    inner->listen(&Root::Instance(), &Root::backPressed, [&] { ++heard; });
+
+    view->dispose();
+    emit Root::Instance().backPressed();
+    driver().advance(100);
+    EXPECT_EQ(heard, 0);
+    EXPECT_FALSE(view);
+}
+
+TEST_F(Stage, AShotHasTheDevicesPixels) {
+    const std::pair<const char*, QSize> devices[] = {{"ios-phone", {1136, 640}},
+                                                     {"android-phone", {1280, 720}},
+                                                     {"small-phone", {480, 320}},
+                                                     {"ios-tablet", {2048, 1536}},
+                                                     {"desktop", {1136, 640}}};
+    for (const auto& [device, pixels] : devices) {
+        prepare({.device = device});
+        launch();
+        drive("wait For full features");
+        EXPECT_EQ(driver().shot().size(), pixels) << device;
+        EXPECT_EQ(sees("GUEST LOGIN"), !simulator().device().isAndroid()) << device;
+    }
+}
+
+TEST_F(Stage, AvatarsShareOneAddressAndLoadOnlyFromTheWeb) {
+    signIn();
+    clearStage();
+    const QString player = sandbox().createGuest("Other").id;
+    forgetSent();
+    AvatarTDW first(&stage());
+    first.load(player);
+    driver().settle();
+    AvatarTDW second(&stage());
+    second.load(player);
+    driver().settle();
+    EXPECT_TRUE(first.isLoaded() && second.isLoaded());
+    EXPECT_THAT(sent("gUA"), testing::ElementsAre(QVariantMap{{"target_dbid", player}, {"size", "small"}}));
+
+    const QString local = QCoreApplication::applicationDirPath() + "/assets/gfx/1x/preloader/cross.png";
+    first.load(player, QUrl::fromLocalFile(local).toString());
+    driver().settle();
+    EXPECT_FALSE(first.isLoaded());
+}
