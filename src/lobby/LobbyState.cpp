@@ -1,0 +1,110 @@
+#include "lobby/LobbyState.h"
+
+#include "help/State_Help.h"
+#include "services/BlockedList.h"
+#include "services/RunState.h"
+#include "services/ServerTidewire.h"
+#include "services/UsersData.h"
+#include "services/session/SessionManager.h"
+#include "ui/Root.h"
+#include "ui/TableJoin.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/Popup_Confirm.h"
+
+void LobbyState::build() {
+    _header = add<LobbyHeader>();
+    listen(_header, &LobbyHeader::profileTouched, &LobbyState::openProfile);
+    listen(_header, &LobbyHeader::chipsTouched, &LobbyState::openChipStore);
+    _roomList = add<RoomList>();
+
+    listenToServer();
+    sendToZone("cMB");
+    sendToZone("gPV", {{"id", ServerTidewire::Instance().getMyUserName()}});
+    _unreadCount = add<UnreadCount>();
+    UsersData::Instance().init();
+    _onlineCount = add<OnlineCount>();
+}
+
+void LobbyState::start() {
+    openRequestedPopups();
+    listen(&Root::Instance(), &Root::stateTouched, &LobbyState::onTouch);
+    listen(&Root::Instance(), &Root::backPressed, &LobbyState::onBackKey);
+    listen(&TableJoin::Instance(), &TableJoin::leaving, &LobbyState::destroy);
+    sendToZone("gHR");
+    sendToZone("gBU");
+}
+
+void LobbyState::listenToServer() {
+    onMessage("rUHR", [this](const Fields& message) { _roomList->setHiddenRooms(message.split(2, u',').all()); });
+    onMessage("rBU", [](const Fields& message) {
+        BlockedList::Instance().blockUsers(message.text(2).split(u':', Qt::SkipEmptyParts));
+    });
+}
+
+void LobbyState::openRequestedPopups() {
+    if (std::exchange(RunState::Instance().CHIP_MENU, false))
+        PopupManager::open<State_Help>(State_Help::SCREEN_CHIPS);
+}
+
+bool LobbyState::isGuest() const {
+    return !SessionManager::Instance().isFacebookUser;
+}
+
+void LobbyState::destroy() {
+    // The panels lie above the look, which is the lowest child.
+    for (QQuickItem* panel : childItems().sliced(1))
+        panel->setVisible(false);
+    _leaving = true;
+    emit leavingChanged();
+}
+
+void LobbyState::openProfile() {}
+
+void LobbyState::openChipStore() {}
+
+void LobbyState::openMessageCenter() {}
+
+void LobbyState::openLeaderboard() {}
+
+void LobbyState::toggleFeatureMenu() {
+    _featureMenuOpen = !_featureMenuOpen;
+    emit featureMenuToggled();
+}
+
+void LobbyState::openSettings() {
+    if (!_settings)
+        _settings = add<State_Options>([this] { closeSettings(); });
+}
+
+bool LobbyState::closeSettings() {
+    State_Options* panel = std::exchange(_settings, nullptr);
+    if (panel)
+        panel->dispose();
+    return panel != nullptr;
+}
+
+void LobbyState::askToUseSocialNetwork() {
+    const auto signInAgain = [] {
+        ServerTidewire::Instance().clearTidewire();
+        SessionManager::Instance().transitioningToFacebook = true;
+        Root::switchState(StateId::State_Connect);
+    };
+    Popup_Confirm::ask("If your Facebook account already has an account associated with Velmar Poker, your guest "
+                       "account will be lost. Are you sure you want to login to Facebook?",
+                       signInAgain);
+}
+
+// A touch that begins away from a panel closes it.
+void LobbyState::onTouch(QPointF point) {
+    const double w = stageWidth();
+    const double h = stageHeight();
+    if (point.x() <= w - 0.6 * h && point.y() <= 0.87 * h)
+        closeSettings();
+    if (_featureMenuOpen && (point.x() >= 0.3 * w || point.y() <= 0.3 * h))
+        toggleFeatureMenu();
+}
+
+void LobbyState::onBackKey() {
+    if (!closeSettings())
+        Popup_Confirm::askToExit();
+}

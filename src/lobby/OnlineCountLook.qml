@@ -1,0 +1,11 @@
+import QtQuick
+import Velmar.Ui
+import Velmar.Lobby
+
+Caption {
+    required property OnlineCount view
+
+    text: view.online
+    bold: true
+    color: Theme.gold
+}

@@ -1,0 +1,39 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmar.Ui
+
+// A room's row.
+PulseButton {
+    id: row
+    required property int index
+    required property int roomId
+    required property bool greyHighlight
+    required property var cells
+    property var columnSizes: []
+    property bool highlighted: false
+
+    objectName: "room" + roomId
+    pulses: false
+
+    Rectangle { anchors.fill: parent; color: row.greyHighlight ? "#F2F2F2" : "white" }
+    Rectangle { anchors.bottom: parent.bottom; width: row.width; height: 1; color: "#DADCE0" }
+    Art { name: "lobbyTableSelected"; anchors.fill: parent; visible: row.highlighted }
+    Row {
+        Repeater {
+            model: row.columnSizes.length
+
+            Caption {
+                required property int index
+
+                width: row.columnSizes[index] * row.width
+                height: row.height
+                padding: 1
+                text: row.cells[index]
+                color: row.highlighted ? "white" : "black"
+                minimumPixelSize: 8
+                wraps: true
+                maximumLineCount: 2
+            }
+        }
+    }
+}
