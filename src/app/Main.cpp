@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "core/Log.h"
+#include "lobby/LobbyState.h"
 #include "platform/Device.h"
 #include "services/RunState.h"
 #include "services/ServerTidewire.h"
@@ -60,6 +61,7 @@ void Main::registerStates() {
     _root->registerState(State_GuestAvatar, make<::State_GuestAvatar>);
     _root->registerState(State_FacebookTestUserSelect, make<::State_FacebookTestUserSelect>);
     _root->registerState(PreloaderState, make<::PreloaderState>);
+    _root->registerState(LobbyState, make<::LobbyState>);
 }
 
 void Main::showServiceNews() {

@@ -10,8 +10,8 @@ Item {
     Art {
         id: panel
         name: "shadowedBackground"
-        insetX: 15
-        insetY: 15
+        insetX: 24
+        insetY: 24
         x: -width
         width: 0.8 * Stage.h
         height: 1.2 * Stage.h

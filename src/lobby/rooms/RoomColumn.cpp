@@ -105,6 +105,8 @@ QString RoomColumn::cell(const RoomRow& row) const {
 QList<RoomRow> RoomColumn::sorted(const QList<RoomRow>& rows, bool greatestFirst) const {
     const QMetaProperty field = fieldNamed(sortColumn);
     if (sortType == SortType::String)
-        return sortedBy<QString>(rows, greatestFirst, [&](const RoomRow& row) { return field.readOnGadget(&row).toString(); });
-    return sortedBy<double>(rows, greatestFirst, [&](const RoomRow& row) { return toNumber(field.readOnGadget(&row)); });
+        return sortedBy<QString>(rows, greatestFirst,
+                                 [&](const RoomRow& row) { return field.readOnGadget(&row).toString(); });
+    return sortedBy<double>(rows, greatestFirst,
+                            [&](const RoomRow& row) { return toNumber(field.readOnGadget(&row)); });
 }

@@ -32,7 +32,8 @@ QList<RoomRow> RoomFilter::rowsOf(const QList<Room>& rooms) {
         if (room.limbo || hiddenRooms.contains(QString::number(room.id)))
             continue;
         _grey = !_grey;
-        const bool filtered = (noEmptyTables && room.userCount == 0) || (noFullTables && room.userCount == room.maxUsers);
+        const bool filtered =
+            (noEmptyTables && room.userCount == 0) || (noFullTables && room.userCount == room.maxUsers);
         if (!filtered)
             listed.push_back({room.userCount, room.id, _grey, &room});
     }
