@@ -6,7 +6,7 @@ Item {
     id: look
     required property LobbyHeader view
 
-    component Plaque: Art { y: 0.0447 * Stage.h; width: 0.46 * Stage.h; height: 0.175 * Stage.h }
+    component Plaque: Art { width: 0.48 * Stage.h; height: 0.23 * Stage.h }
     component Line: Caption { height: 0.05 * Stage.h; horizontalAlignment: Text.AlignLeft }
 
     Art {
@@ -24,14 +24,14 @@ Item {
         id: avatar
         objectName: "ownAvatar"
         x: 0.032 * Stage.h
-        y: 0.08 * Stage.h
+        y: 0.06 * Stage.h
         width: 0.1 * Stage.h
         height: width
         userId: look.view.userId
     }
     Column {
         x: 0.155 * Stage.h
-        y: 0.068 * Stage.h
+        y: 0.046 * Stage.h
         width: 0.235 * Stage.h
 
         Line { width: parent.width; text: look.view.name; size: 14; bold: true }
@@ -56,7 +56,7 @@ Item {
     }
     PulseButton {
         x: avatar.x
-        y: 0.055 * Stage.h
+        y: 0.035 * Stage.h
         width: 0.3 * Stage.h
         height: 0.15 * Stage.h
         pulseObject: avatar
@@ -67,13 +67,13 @@ Item {
         id: chip
         name: "dailyBonusOneChip"
         x: Stage.w - 0.35 * Stage.h - width / 2
-        y: 0.085 * Stage.h
+        y: 0.06 * Stage.h
         width: 0.0944 * Stage.h
         height: width
     }
     Column {
         x: chip.x + chip.width + 5
-        y: 0.08 * Stage.h
+        y: 0.055 * Stage.h
         width: Stage.w - x - 6
         visible: look.view.chips !== ""
 

@@ -11,10 +11,9 @@ Item {
         property real centre
 
         x: centre - width / 2
-        width: 0.3 * Stage.h
+        width: 0.22 * Stage.w
         height: 0.1 * Stage.h
         size: 16
-        bold: true
         color: "#FD0000"
     }
 

@@ -19,8 +19,8 @@ Item {
     }
 
     Rectangle {
-        x: 0.08 * row.width
-        width: 0.84 * row.width
+        x: 0.04 * row.width
+        width: 0.92 * row.width
         height: row.height
         color: Theme.charcoal
         visible: row.index % 2 === 0
@@ -28,5 +28,5 @@ Item {
     Cell { x: 0.1 * row.width; text: row.tag; color: "#FD0000" }
     Cell { x: 0.3 * row.width; text: row.cvn }
     Cell { x: 0.5 * row.width; text: row.sn }
-    Cell { x: 0.7 * row.width; text: row.des; wraps: true }
+    Cell { x: 0.68 * row.width; width: 0.25 * row.width; text: row.des }
 }

@@ -24,14 +24,17 @@ PulseButton {
 
             Caption {
                 required property int index
+                readonly property bool isName: index === 1
 
                 width: row.columnSizes[index] * row.width
                 height: row.height
-                padding: 1
+                // The stakes, long in a narrow column, borrow the margins of their neighbours.
+                leftPadding: isName ? 4 : -5
+                rightPadding: isName ? 6 : -7
                 text: row.cells[index]
                 color: row.highlighted ? "white" : "black"
-                minimumPixelSize: 8
-                wraps: true
+                minimumPixelSize: isName ? 9 : 6
+                wraps: isName
                 maximumLineCount: 2
             }
         }
