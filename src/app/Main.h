@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rewards/lucky/InvokeHandler.h"
 #include "services/Kernel.h"
 
 #include <QQuickWindow>
@@ -26,4 +27,5 @@ private:
     Kernel _kernel;
     QQuickWindow _window;
     std::unique_ptr<Root> _root;
+    InvokeHandler _invokeHandler;
 };

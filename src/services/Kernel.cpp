@@ -17,7 +17,9 @@
 #include "services/ServerTidewire.h"
 #include "services/SoundManager.h"
 #include "services/UsersData.h"
+#include "services/purchase/PurchaseManager.h"
 #include "services/session/SessionManager.h"
+#include "services/sharing/AppPermissions.h"
 
 struct Kernel::Facilities {
     Facilities(const Platform& platform, WallClock& clock, int scaleFactor)
@@ -43,6 +45,8 @@ struct Kernel::Services {
     SessionManager session;
     UsersData usersData;
     FriendListStatus friends;
+    AppPermissions permissions;
+    std::unique_ptr<PurchaseManager> purchases;
 };
 
 Kernel::Kernel(Platform platform, BuildSettings settings)
@@ -61,6 +65,9 @@ void Kernel::init() {
     _services->sound.init();
     _services->session.init();
     ProfanityUtil::init(Config::url("banned_words.list"), Config::get().XOR_KEY);
+    _services->purchases = PurchaseManager::forDevice(device().info().manufacturer, _platform.storeBilling);
+    if (_services->purchases)
+        _services->purchases->init(Config::get().INAP_GP_KEY_VELMARMOBILE, true);
 }
 
 void Kernel::launchURL(const QString& url) {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 /// Values that outlive the screens that set them. In memory only.
 struct RunState : Singleton<RunState> {
     /// False before the stage has started, and on a phone or tablet while the application is in the background.
@@ -22,4 +24,6 @@ struct RunState : Singleton<RunState> {
     bool CHAT_BUBBLES_ENABLED = true;
     /// The hand that started last at the table visited last; the support form quotes it.
     QString _lastGameId;
+    /// What the last shoot-out had left to count, for the next screen's to go on with.
+    std::optional<int> shootOutSeconds;
 };

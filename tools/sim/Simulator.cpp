@@ -8,7 +8,7 @@ namespace sim {
 
 Simulator::Simulator(Options options, TimeSource& time, Audio& audio)
     : settings(deploymentSettings()), keyStore(options.dataDir + "/keystore"),
-      socialNetwork(time, options.dataDir + "/social"), _options(std::move(options)), _time(time), _audio(audio),
+      socialNetwork(time, options.dataDir + "/social"), store(SimulatedDevice(options.device, {}).isAndroid(), options.dataDir + "/store"), _options(std::move(options)), _time(time), _audio(audio),
       _device(std::make_unique<SimulatedDevice>(_options.device, QStringList())) {
     if (_options.game.isEmpty() || _options.web.isEmpty())
         startSandbox();
@@ -51,7 +51,8 @@ void Simulator::launch(const QString& link) {
                             .keyStore = keyStore,
                             .socialNetwork = socialNetwork,
                             .applicationDir = QCoreApplication::applicationDirPath(),
-                            .storageDir = storageDir()};
+                            .storageDir = storageDir(),
+ .storeBilling = &store};
     _client = std::make_unique<Main>(platform, settings);
 }
 

@@ -5,6 +5,7 @@
 #include "sim/standins/SimulatedDevice.h"
 #include "sim/standins/StandInKeyStore.h"
 #include "sim/standins/StandInSocialNetwork.h"
+#include "sim/standins/StandInStore.h"
 
 namespace sim {
 
@@ -42,6 +43,7 @@ public:
     BuildSettings settings;
     StandInKeyStore keyStore;
     StandInSocialNetwork socialNetwork;
+    StandInStore store;
 
 private:
     void startSandbox();

@@ -9,6 +9,7 @@ PulseButton {
     property alias insetY: art.insetY
     property alias label: caption.text
     property alias labelSize: caption.size
+    property alias labelFont: caption.fontName
     property alias labelColor: caption.color
     property alias icon: symbol.name
     readonly property real iconRoom: icon === "" ? 0 : symbol.width + 6

@@ -9,11 +9,12 @@ class Banner : public View {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(QString text MEMBER _text CONSTANT)
+    Q_PROPERTY(QString fontName MEMBER _fontName CONSTANT)
     /// How far it has come down: 0 is just out of sight, 1 fully shown.
     Q_PROPERTY(double drop MEMBER _drop NOTIFY dropChanged)
 
 public:
-    explicit Banner(QString text) : _text(std::move(text)) {}
+    explicit Banner(QString text, QString fontName = "Gotham") : _text(std::move(text)), _fontName(std::move(fontName)) {}
 
     void startAnimating();
     /// Slides up, then closes.
@@ -32,6 +33,7 @@ protected:
 
 private:
     QString _text;
+    QString _fontName;
     double _drop = 0;
     bool _leaving = false;
     Tween _slide;

@@ -18,6 +18,7 @@ Item {
             width: 0.78 * bar.width
             height: bar.height
             text: look.view.text
+            fontName: look.view.fontName
             size: Theme.popUpHeaderSize
             bold: true
         }

@@ -6,7 +6,7 @@ Item {
     id: frame
     property alias heading: title.text
     property bool closable: true
-    readonly property real bodyTop: Theme.barHeight
+    property real bodyTop: Theme.barHeight
     readonly property real bodyHeight: height - bodyTop
     signal crossTriggered
 
@@ -18,7 +18,7 @@ Item {
         id: bar
         name: "topRedBar"
         width: frame.width
-        height: Theme.barHeight
+        height: frame.bodyTop
 
         Caption {
             id: title

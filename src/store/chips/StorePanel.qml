@@ -1,0 +1,9 @@
+import QtQuick
+import Velmar.Ui
+
+// A dark panel in a silver frame.
+Plate {
+    color: Theme.charcoal
+
+    SilverBorder {}
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import Velmar.Ui
+
+// A buy button at the foot of the gift shop: for whom, and at what price.
+SkinButton {
+    id: button
+    property alias caption: whom.text
+    property alias amount: price.text
+
+    skin: "profileLongButton"
+    insetX: 7
+    insetY: 7
+    y: 0.975 * Stage.h - height
+    width: 0.3899 * Stage.h
+    height: 0.08 * Stage.h
+    minTouchHeight: 0.13 * Stage.h
+
+    Caption {
+        id: whom
+        x: 8
+        y: 2
+        width: 0.54 * button.width - x
+        height: button.height - 2 * y
+        horizontalAlignment: Text.AlignLeft
+        bold: true
+    }
+    Caption {
+        id: price
+        anchors { left: whom.right; right: parent.right; leftMargin: 2; rightMargin: 8 }
+        height: button.height
+        horizontalAlignment: Text.AlignRight
+        size: 16
+        bold: true
+    }
+}
