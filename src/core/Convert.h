@@ -20,11 +20,15 @@ inline constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 /// A text as it is; a number or Boolean spelt out; anything else empty.
 [[nodiscard]] QString jsonText(const QJsonValue& value);
 /// A number, or a text that spells one; otherwise NaN.
-[[nodiscard]] inline double jsonNumber(const QJsonValue& value) { return toNumber(jsonText(value)); }
+[[nodiscard]] inline double jsonNumber(const QJsonValue& value) {
+    return toNumber(jsonText(value));
+}
 /// True for true, a non-zero number and a non-empty text.
 [[nodiscard]] bool isTruthy(const QJsonValue& value);
 /// For amounts that are shown or added up: NaN and the infinities count as 0.
-[[nodiscard]] inline double orZero(double number) { return qIsFinite(number) ? number : 0; }
+[[nodiscard]] inline double orZero(double number) {
+    return qIsFinite(number) ? number : 0;
+}
 [[nodiscard]] double roundHalfUp(double number);
 /// Whether the text is one or more of the digits 0 to 9 and nothing else.
 [[nodiscard]] bool isDigits(QStringView text);

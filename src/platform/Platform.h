@@ -17,8 +17,8 @@ struct Platform {
     Audio& audio;
     KeyStore& keyStore;
     SocialNetwork& socialNetwork;
-    QString applicationDir; ///< read-only; holds "assets"
-    QString storageDir;     ///< private to this application
+    QString applicationDir;               ///< read-only; holds "assets"
+    QString storageDir;                   ///< private to this application
     StoreBilling* storeBilling = nullptr; ///< null where there is no app store
-    PageBridge* pageBridge = nullptr; ///< null unless a web page hosts the client
+    PageBridge* pageBridge = nullptr;     ///< null unless a web page hosts the client
 };

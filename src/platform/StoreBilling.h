@@ -3,8 +3,8 @@
 #include <QObject>
 #include <QStringList>
 
-/// The platform's app store. Every request has exactly one answer, which always comes later, never from inside the call.
-/// The JSON texts differ between Android and iOS; the two purchase managers say how.
+/// The platform's app store. Every request has exactly one answer, which always comes later, never from inside the
+/// call. The JSON texts differ between Android and iOS; the two purchase managers say how.
 class StoreBilling : public QObject {
     Q_OBJECT
 

@@ -8,8 +8,9 @@ namespace sim {
 
 Simulator::Simulator(Options options, TimeSource& time, Audio& audio)
     : settings(deploymentSettings()), keyStore(options.dataDir + "/keystore"),
-      socialNetwork(time, options.dataDir + "/social"), store(SimulatedDevice(options.device, {}).isAndroid(), options.dataDir + "/store"), _options(std::move(options)), _time(time), _audio(audio),
-      _device(std::make_unique<SimulatedDevice>(_options.device, QStringList())) {
+      socialNetwork(time, options.dataDir + "/social"),
+      store(SimulatedDevice(options.device, {}).isAndroid(), options.dataDir + "/store"), _options(std::move(options)),
+      _time(time), _audio(audio), _device(std::make_unique<SimulatedDevice>(_options.device, QStringList())) {
     if (_options.game.isEmpty() || _options.web.isEmpty())
         startSandbox();
 
@@ -52,7 +53,7 @@ void Simulator::launch(const QString& link) {
                             .socialNetwork = socialNetwork,
                             .applicationDir = QCoreApplication::applicationDirPath(),
                             .storageDir = storageDir(),
- .storeBilling = &store};
+                            .storeBilling = &store};
     _client = std::make_unique<Main>(platform, settings);
 }
 

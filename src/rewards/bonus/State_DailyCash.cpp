@@ -16,8 +16,8 @@ QString dollars(double amount) {
 
 State_DailyCash::State_DailyCash(double bonus_cash, double friend_cash, double in_row_cash, double total_bonus_cash,
                                  double vip_bonus_cash, double daynumber)
-    : _total(Convert::orZero(total_bonus_cash)),
-      _amounts{dollars(bonus_cash), dollars(friend_cash), dollars(in_row_cash), dollars(vip_bonus_cash)},
+    : _total(Convert::orZero(total_bonus_cash)), _amounts{dollars(bonus_cash), dollars(friend_cash),
+                                                          dollars(in_row_cash), dollars(vip_bonus_cash)},
       _day(std::min(Convert::toInt(daynumber), TOP_OF_LADDER)), _totals{{}, dollars(_total), {}} {}
 
 void State_DailyCash::build() {

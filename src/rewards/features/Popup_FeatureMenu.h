@@ -2,8 +2,8 @@
 
 #include "ui/View.h"
 
-/// The panel with the shoot-out and the two jackpots. It is a child of the lobby or the table, which shows and hides it.
-/// It lies over the whole stage, so the owner's feature button keeps its coordinates when it is moved inside.
+/// The panel with the shoot-out and the two jackpots. It is a child of the lobby or the table, which shows and hides
+/// it. It lies over the whole stage, so the owner's feature button keeps its coordinates when it is moved inside.
 class Popup_FeatureMenu : public View {
     Q_OBJECT
     QML_ELEMENT

@@ -18,6 +18,8 @@ Item {
         readonly property real shadow: 12
 
         name: "shadowedBackground"
+        insetX: 24
+        insetY: 24
         anchors.bottom: parent.bottom
         width: look.view.desiredWidth + look.margin + shadow
         height: look.height - sections.y + look.margin + shadow

@@ -10,6 +10,7 @@ void PaymentResultScreen::dismiss() {
 }
 
 PaymentSuccessScreen::PaymentSuccessScreen(Callback onComplete, Callback successCallBack)
-    : PaymentResultScreen(true, "THANKS " + UsersData::Instance().userName().toUpper() + "\nYOUR PURCHASE WAS SUCCESSFUL",
+    : PaymentResultScreen(true,
+                          "THANKS " + UsersData::Instance().userName().toUpper() + "\nYOUR PURCHASE WAS SUCCESSFUL",
                           std::move(onComplete)),
       _successCallBack(std::move(successCallBack)) {}

@@ -14,7 +14,8 @@ class Banner : public View {
     Q_PROPERTY(double drop MEMBER _drop NOTIFY dropChanged)
 
 public:
-    explicit Banner(QString text, QString fontName = "Gotham") : _text(std::move(text)), _fontName(std::move(fontName)) {}
+    explicit Banner(QString text, QString fontName = "Gotham")
+        : _text(std::move(text)), _fontName(std::move(fontName)) {}
 
     void startAnimating();
     /// Slides up, then closes.
