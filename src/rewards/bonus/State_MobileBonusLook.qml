@@ -11,8 +11,8 @@ PopupFrame {
 
     Art { name: "mobileEffect1"; anchors.centerIn: chip; width: 0.88 * Stage.h; height: width }
     Art { name: "mobileEffect2"; anchors.centerIn: words; width: 0.6 * Stage.h; height: width }
-    Art { name: "mobileEffect3"; x: look.width - 1.1 * width; y: 0.13 * Stage.h }
-    Art { name: "mobileEffect4"; x: chip.x + 0.85 * chip.width; y: 0.98 * Stage.h - height }
+    Art { name: "mobileEffect3"; x: look.width - 1.1 * width; y: 0.125 * Stage.h; width: 0.2 * Stage.h; height: width }
+    Art { name: "mobileEffect4"; x: chip.x + 0.85 * chip.width; y: 0.77 * Stage.h; width: 0.22 * Stage.h; height: width }
 
     Art {
         id: chip
