@@ -13,7 +13,7 @@ Item {
         x: centre - width / 2
         width: 0.22 * Stage.w
         height: 0.1 * Stage.h
-        size: 16
+        size: 14
         color: "#FD0000"
     }
 

@@ -29,8 +29,8 @@ PulseButton {
                 width: row.columnSizes[index] * row.width
                 height: row.height
                 // The stakes, long in a narrow column, borrow the margins of their neighbours.
-                leftPadding: isName ? 4 : -5
-                rightPadding: isName ? 6 : -7
+                leftPadding: isName ? 2 : -5
+                rightPadding: isName ? 9 : -7
                 text: row.cells[index]
                 color: row.highlighted ? "white" : "black"
                 minimumPixelSize: isName ? 9 : 6
