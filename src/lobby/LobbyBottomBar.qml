@@ -70,7 +70,8 @@ Item {
     }
     Slot { view: bar.view.onlineCount; x: online.x; y: unread.y; width: online.width; height: unread.height }
 
-    // The feature menu belongs here: above the rest of the lobby, and under its own button.
+    // Above the rest of the lobby, and under its own button.
+    Slot { view: bar.view.featureMenu; visible: bar.view.featureMenuOpen }
     BarButton {
         objectName: "featureButton"
         icon: "lobbyFeature"

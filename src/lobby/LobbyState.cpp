@@ -1,11 +1,18 @@
 #include "lobby/LobbyState.h"
 
 #include "help/State_Help.h"
+#include "platform/Device.h"
+#include "rewards/State_LikePage.h"
+#include "rewards/bonus/State_DailyCash.h"
+#include "rewards/bonus/State_MobileBonus.h"
+#include "rewards/features/Popup_FeatureMenu.h"
+#include "rewards/lucky/InvokeHandler.h"
 #include "services/BlockedList.h"
 #include "services/RunState.h"
 #include "services/ServerTidewire.h"
 #include "services/UsersData.h"
 #include "services/session/SessionManager.h"
+#include "store/chips/Popup_BuyChips.h"
 #include "ui/Root.h"
 #include "ui/TableJoin.h"
 #include "ui/popups/PopupManager.h"
@@ -26,24 +33,41 @@ void LobbyState::build() {
 }
 
 void LobbyState::start() {
+    const QQuickItem* featureButton = part("featureButton");
+    _featureMenu = add<Popup_FeatureMenu>(qRound(featureButton->x() + featureButton->width()));
+    emit featureMenuBuilt();
     openRequestedPopups();
     listen(&Root::Instance(), &Root::stateTouched, &LobbyState::onTouch);
     listen(&Root::Instance(), &Root::backPressed, &LobbyState::onBackKey);
     listen(&TableJoin::Instance(), &TableJoin::leaving, &LobbyState::destroy);
+    Kernel::device().listenToInvokes(scope(), std::bind_front(&InvokeHandler::handleEvent, &InvokeHandler::instance()));
     sendToZone("gHR");
     sendToZone("gBU");
 }
 
 void LobbyState::listenToServer() {
+    onMessage("mBI", [](const Fields& message) { PopupManager::open<State_MobileBonus>(message.number(2)); });
+    onMessage("rDC", &LobbyState::onDailyCash);
     onMessage("rUHR", [this](const Fields& message) { _roomList->setHiddenRooms(message.split(2, u',').all()); });
     onMessage("rBU", [](const Fields& message) {
         BlockedList::Instance().blockUsers(message.text(2).split(u':', Qt::SkipEmptyParts));
     });
 }
 
+void LobbyState::onDailyCash(const Fields& message) {
+    if (std::exchange(_dailyCashShown, true))
+        return;
+    PopupManager::open<State_DailyCash>(message.number(2), message.number(3), message.number(4), message.number(5),
+                                        message.number(6), message.number(7));
+}
+
 void LobbyState::openRequestedPopups() {
     if (std::exchange(RunState::Instance().CHIP_MENU, false))
         PopupManager::open<State_Help>(State_Help::SCREEN_CHIPS);
+    const SessionManager& session = SessionManager::Instance();
+    if (session.GET_LIKE_PAGE_PERMISSION() && !session.GET_ALREADY_LIKED_PAGE() &&
+        std::exchange(RunState::Instance().LIKE_POPUP, false))
+        PopupManager::open<State_LikePage>();
 }
 
 bool LobbyState::isGuest() const {
@@ -60,7 +84,9 @@ void LobbyState::destroy() {
 
 void LobbyState::openProfile() {}
 
-void LobbyState::openChipStore() {}
+void LobbyState::openChipStore() {
+    _chipStore = PopupManager::open<Popup_BuyChips>();
+}
 
 void LobbyState::openMessageCenter() {}
 
@@ -105,6 +131,8 @@ void LobbyState::onTouch(QPointF point) {
 }
 
 void LobbyState::onBackKey() {
+    if (_chipStore && !_chipStore->isDisposed())
+        return std::exchange(_chipStore, nullptr)->close();
     if (!closeSettings())
         Popup_Confirm::askToExit();
 }

@@ -5,6 +5,7 @@
 #include "lobby/OnlineCount.h"
 #include "lobby/UnreadCount.h"
 #include "lobby/rooms/RoomList.h"
+#include "ui/popups/Popup.h"
 
 /// The screen in which a signed-in player chooses a table.
 class LobbyState : public View {
@@ -17,6 +18,7 @@ class LobbyState : public View {
     Q_PROPERTY(UnreadCount* unreadCount MEMBER _unreadCount CONSTANT)
     Q_PROPERTY(OnlineCount* onlineCount MEMBER _onlineCount CONSTANT)
     Q_PROPERTY(bool isGuest READ isGuest CONSTANT)
+    Q_PROPERTY(QQuickItem* featureMenu MEMBER _featureMenu NOTIFY featureMenuBuilt)
     Q_PROPERTY(bool featureMenuOpen MEMBER _featureMenuOpen NOTIFY featureMenuToggled)
     /// A table is being joined; only the background and a spinner remain.
     Q_PROPERTY(bool leaving MEMBER _leaving NOTIFY leavingChanged)
@@ -37,6 +39,7 @@ public slots:
     void askToUseSocialNetwork();
 
 signals:
+    void featureMenuBuilt();
     void featureMenuToggled();
     void leavingChanged();
 
@@ -46,6 +49,7 @@ protected:
 
 private:
     void listenToServer();
+    void onDailyCash(const Fields& message);
     void openRequestedPopups();
     void onTouch(QPointF point);
     void onBackKey();
@@ -58,6 +62,9 @@ private:
     UnreadCount* _unreadCount = nullptr;
     OnlineCount* _onlineCount = nullptr;
     State_Options* _settings = nullptr;
+    QPointer<Popup> _chipStore;
+    QQuickItem* _featureMenu = nullptr;
+    bool _dailyCashShown = false;
     bool _featureMenuOpen = false;
     bool _leaving = false;
 };
