@@ -11,9 +11,9 @@ Item {
         property real centre
 
         x: centre - width / 2
-        width: 0.22 * Stage.w
+        width: 0.3 * Stage.h
         height: 0.1 * Stage.h
-        size: 14
+        size: 13
         color: "#FD0000"
     }
 
