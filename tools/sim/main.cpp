@@ -86,10 +86,14 @@ int main(int argc, char** argv) {
         {"web", "Use another web server.", "URL"},
         {"link", "Start the game from this launch link.", "URL"},
         {"drive", "Run without a display, on commands from standard input."},
+        {"show", "With --drive: draw on the display after all, with OpenGL."},
     });
     const bool understood = parser.parse(arguments);
     const bool driven = parser.isSet("drive");
-    driven || !understood || parser.isSet("help") ? sim::Driver::prepareProcess() : Main::prepareProcess();
+    if (driven || !understood || parser.isSet("help"))
+        sim::Driver::prepareProcess(parser.isSet("show") ? sim::Driver::Display::Real : sim::Driver::Display::None);
+    else
+        Main::prepareProcess();
 
     const QGuiApplication application(argc, argv);
     parser.process(arguments);

@@ -43,10 +43,12 @@ bool serveEvents() {
 
 } // namespace
 
-void Driver::prepareProcess() {
+void Driver::prepareProcess(Display display) {
     Main::prepareProcess();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
+    if (display == Display::None) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
     qputenv("QT_NO_GLIB", "1");
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     qputenv("QML_NO_TOUCH_COMPRESSION", "1");
@@ -70,6 +72,8 @@ void Driver::launch(const QString& link) {
     window.installEventFilter(this);
     window.show();
     window.requestActivate();
+    if (!QTest::qWaitForWindowExposed(&window))
+        throw DriveError("The window cannot be shown.");
     settle();
 }
 

@@ -22,8 +22,10 @@ public:
     static constexpr qint64 FRAME_MS = 16;
     static constexpr qint64 PATIENCE_MS = 120'000;
 
-    /// Call once, before the QGuiApplication is built.
-    static void prepareProcess();
+    enum class Display { None, Real };
+
+    /// Call once, before the QGuiApplication is built. Without a display the software renderer draws.
+    static void prepareProcess(Display display = Display::None);
 
     explicit Driver(const Options& options);
     ~Driver() override;
@@ -37,6 +39,8 @@ public:
     void settle();
     /// False when the condition has not come true within the limit.
     bool advanceUntil(const std::function<bool()>& condition, qint64 limitMs = PATIENCE_MS);
+    /// Draws a frame, if the window has asked for one.
+    void draw();
     /// Advances with the window free to draw whenever it wants, and counts the frames it draws.
     [[nodiscard]] int framesDrawnDuring(qint64 ms);
 
@@ -66,7 +70,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void draw();
     [[nodiscard]] bool isWaitingForNetwork();
 
     SteppedTime _time;

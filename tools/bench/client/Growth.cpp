@@ -1,0 +1,87 @@
+#include "bench/client/Frames.h"
+#include "bench/client/Player.h"
+#include "bench/client/Resident.h"
+#include "bench/client/WorkMeter.h"
+#include "ui/Root.h"
+
+#include <QTemporaryDir>
+
+#include <malloc.h>
+
+namespace bench {
+namespace {
+
+constexpr int VISITS = 50;
+constexpr int HANDS_A_VISIT = 20;
+constexpr int WARM_UP_VISITS = 5;
+constexpr double GROWTH_BUDGET_MIB = 2;
+
+/// Everything under the stage, whether it is drawn there or only owned by something that is.
+void gather(QObject* object, QSet<QObject*>& found) {
+    if (found.contains(object))
+        return;
+    found << object;
+    for (QObject* child : object->children())
+        gather(child, found);
+    if (const auto* item = qobject_cast<QQuickItem*>(object)) {
+        for (QQuickItem* child : item->childItems())
+            gather(child, found);
+    }
+}
+
+struct Usage {
+    qsizetype items;
+    double heapMiB;
+    double residentMiB;
+};
+
+/// On an empty stage, since no two lobbies show the same rows.
+Usage usageAtRest(Player& player) {
+    Root::switchState(StateId::None);
+    player.advance(5000);
+    player.draw();
+    QSet<QObject*> objects;
+    gather(&Root::Instance(), objects);
+    malloc_trim(0);
+    const auto heap = mallinfo2();
+    const Usage usage{objects.size(), static_cast<double>(heap.uordblks + heap.hblkhd) / MIB, residentMiB()};
+    Root::switchState(StateId::LobbyState);
+    return usage;
+}
+
+void visit(Player& player) {
+    player.join(Player::FULL_TABLE);
+    const sandbox::Table& table = player.table(Player::FULL_TABLE);
+    for (const int last = table.snapshot().handNumber + HANDS_A_VISIT; table.snapshot().handNumber <= last;) {
+        player.advance(1000);
+        player.draw();
+    }
+    player.leave();
+    player.advance(1000);
+    player.draw();
+    player.takeSent();
+}
+
+} // namespace
+
+void measureGrowth(Report& report) {
+    const QTemporaryDir data;
+    Player player({.dataDir = data.path(), .bonuses = false});
+    player.signUp();
+    const WorkMeter withoutRasterising(player);
+    for (int i = 0; i < WARM_UP_VISITS; ++i)
+        visit(player);
+
+    const Usage before = usageAtRest(player);
+    for (int i = 0; i < VISITS; ++i)
+        visit(player);
+    const Usage after = usageAtRest(player);
+
+    const QString run = QString("%1 hands in %2 visits").arg(VISITS * HANDS_A_VISIT).arg(VISITS);
+    report.add("items left alive", static_cast<double>(after.items - before.items), 0, "", run);
+    report.add("growth of the heap", after.heapMiB - before.heapMiB, GROWTH_BUDGET_MIB, "MiB", "sandbox included");
+    report.add("growth of resident memory", after.residentMiB - before.residentMiB, GROWTH_BUDGET_MIB, "MiB",
+               "sandbox included");
+}
+
+} // namespace bench

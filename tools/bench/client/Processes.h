@@ -1,0 +1,16 @@
+#pragma once
+
+#include "bench/client/Report.h"
+#include "sim/Simulator.h"
+
+namespace bench {
+
+/// Start-up time and memory. Both need a process that holds the client and nothing else, so this program starts
+/// itself again, against a sandbox in the first process.
+void measureProcesses(Report& report);
+
+/// The two jobs of that second process. Each prints its resident memory when it gets there.
+int runToFirstFrame(const sim::Options& options);
+int runToFullTable(const sim::Options& options);
+
+} // namespace bench

@@ -1,0 +1,37 @@
+#include "bench/client/Frames.h"
+#include "bench/client/Processes.h"
+#include "sim/drive/Driver.h"
+
+#include <QGuiApplication>
+
+#include <iostream>
+
+int main(int argc, char** argv) try {
+    const QStringList arguments(argv, argv + argc);
+    const QString job = arguments.value(1);
+    if (job == "--first-frame")
+        Main::prepareProcess();
+    else
+        sim::Driver::prepareProcess(sim::Driver::Display::Real);
+    const QGuiApplication application(argc, argv);
+
+    const sim::Options child{.dataDir = arguments.value(2), .game = arguments.value(3), .web = arguments.value(4)};
+    if (job == "--first-frame")
+        return bench::runToFirstFrame(child);
+    if (job == "--full-table")
+        return bench::runToFullTable(child);
+
+    bench::Report report;
+    if (job == "--soak") {
+        bench::measureGrowth(report);
+    } else if (job.isEmpty()) {
+        bench::measureProcesses(report);
+        bench::measureFrames(report);
+    } else {
+        throw std::runtime_error("Usage: velmar-bench [--soak]");
+    }
+    return report.exitStatus();
+} catch (const std::runtime_error& error) {
+    std::cerr << error.what() << '\n';
+    return 2;
+}
