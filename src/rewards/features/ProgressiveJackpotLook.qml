@@ -1,5 +1,4 @@
 import QtQuick
-import Velmar.Ui
 import Velmar.Rewards
 
 TickerPlate {
