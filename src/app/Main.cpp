@@ -14,6 +14,7 @@
 #include "signin/connection/State_Disconnected.h"
 #include "signin/guest/State_GuestAvatar.h"
 #include "signin/guest/State_GuestLogin.h"
+#include "table/RoomState.h"
 #include "ui/Root.h"
 #include "ui/popups/PopupManager.h"
 
@@ -62,6 +63,7 @@ void Main::registerStates() {
     _root->registerState(State_FacebookTestUserSelect, make<::State_FacebookTestUserSelect>);
     _root->registerState(PreloaderState, make<::PreloaderState>);
     _root->registerState(LobbyState, make<::LobbyState>);
+    _root->registerState(RoomState, make<::RoomState>);
 }
 
 void Main::showServiceNews() {

@@ -22,6 +22,8 @@ struct RunState : Singleton<RunState> {
     bool LIKE_POPUP = false;
 
     bool CHAT_BUBBLES_ENABLED = true;
+    /// The chat line that was being typed when the player's turn came.
+    QString previouslyEnteredText;
     /// The hand that started last at the table visited last; the support form quotes it.
     QString _lastGameId;
     /// What the last shoot-out had left to count, for the next screen's to go on with.

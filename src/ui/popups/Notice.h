@@ -16,6 +16,7 @@ struct NoticeContent {
     Q_PROPERTY(QString buttonIcon MEMBER buttonIcon CONSTANT)
     Q_PROPERTY(int buttonFontSize MEMBER buttonFontSize CONSTANT)
     Q_PROPERTY(double buttonY MEMBER buttonY CONSTANT)
+    Q_PROPERTY(double lineY MEMBER lineY CONSTANT)
 
 public:
     QString heading;
@@ -28,6 +29,7 @@ public:
     QString buttonIcon = "okayIcon";
     int buttonFontSize = 14;
     double buttonY = 0.82;
+    double lineY = 0.9; ///< of the red line, in heights of the bar
 };
 
 /// A heading, one message and one button. The button and the cross both call back, then close the popup.

@@ -7,6 +7,7 @@ Item {
     property alias heading: title.text
     property bool closable: true
     property real bodyTop: Theme.barHeight
+    property real lineY: 0.9
     readonly property real bodyHeight: height - bodyTop
     signal crossTriggered
 
@@ -30,5 +31,5 @@ Item {
         }
         CloseCross { visible: frame.closable; onTriggered: frame.crossTriggered() }
     }
-    Art { name: "line"; y: 0.9 * bar.height; width: frame.width; height: 0.024 * Stage.h }
+    Art { name: "line"; y: frame.lineY * bar.height; width: frame.width; height: 0.024 * Stage.h }
 }

@@ -1,0 +1,33 @@
+#include "table/betting/ActionBar.h"
+
+#include "table/model/TableFacts.h"
+
+ActionBar::ActionBar(bool isModeFour) : _isModeFour(isModeFour), _shown(Fold | (isModeFour ? AllIn : Check | Raise)) {}
+
+void ActionBar::show(int controls, bool shown) {
+    const int now = shown ? _shown | controls : _shown & ~controls;
+    if (std::exchange(_shown, now) != now)
+        emit changed();
+}
+
+void ActionBar::setValueToCall(const QString& value) {
+    if (std::exchange(_valueToCall, value) != value)
+        emit changed();
+}
+
+void ActionBar::clearToggles() {
+    if (std::exchange(_selected, NoToggle) != NoToggle)
+        emit changed();
+}
+
+void ActionBar::flip(Toggle toggle) {
+    _selected = _selected == toggle ? NoToggle : toggle;
+    emit changed();
+}
+
+void ActionBar::setAutoCallAmount(double amount) {
+    _autoCallText = amount > 0 ? "CALL \n" + shortCash(amount) : "CHECK";
+    if (_selected == AutoCall)
+        _selected = NoToggle;
+    emit changed();
+}

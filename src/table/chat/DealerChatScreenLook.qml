@@ -1,0 +1,21 @@
+import QtQuick
+import Velmar.Ui
+import Velmar.Table
+
+Item {
+    id: look
+    required property DealerChatScreen view
+
+    Plate { anchors.fill: parent; color: Theme.panel; borderColor: Theme.hairline; borderWidth: 1 }
+    LogView {
+        objectName: "dealerLog"
+        x: 0.02 * Stage.h
+        // Rows that do not fill the view gather at its bottom.
+        y: 0.025 * Stage.h + Math.max(0, height - contentHeight)
+        width: 0.515 * Stage.h
+        height: 0.75 * Stage.h
+        rowWidth: 0.5 * Stage.h
+        sideMargin: 5
+        model: look.view.log
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/View.h"
+
+/// A bet or a pot: one chip icon, centred on the marker's position, with the amount beside it.
+class ChipStash : public View {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(QString iconType READ iconType NOTIFY changed)
+    /// Empty at 0, where the icon alone stands for a check or a fold.
+    Q_PROPERTY(QString valueText READ valueText NOTIFY changed)
+
+public:
+    ChipStash(double value, QString imageType);
+
+    [[nodiscard]] double value() const { return _value; }
+    [[nodiscard]] QString iconType() const { return _iconType; }
+    [[nodiscard]] QString valueText() const;
+
+    /// 0 hides the marker, and a new amount fades in.
+    void setValue(double value);
+    /// For catching up: no fade, and nothing of what the marker showed or did before lingers.
+    void setValueNoAnim(double value);
+    void SetImageType(const QString& iconType);
+    void show(bool shown = true);
+
+    /// Sends a copy with the latest bet into the pot, then empties the marker.
+    void moveTo(QPointF target, bool animVisible);
+    /// Hides the marker and sends a copy with this amount to a winner, then empties the marker.
+    void movePot(QPointF target, double correctValueToDisplay);
+
+signals:
+    void changed();
+
+private:
+    void take(double value);
+    ChipStash* sendCopy(double amount, QPointF target, double seconds, Ease ease);
+
+    double _value;
+    /// The last amount shown since the last move. It outlasts `setValue(0)`, which may come before the sweep.
+    double _moveValue;
+    QString _iconType;
+    /// Its own state: `isVisible` is also false while a popup hides the table.
+    bool _shown = false;
+    Tween _fade;
+    Tween _flight;
+};

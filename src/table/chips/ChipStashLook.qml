@@ -1,0 +1,19 @@
+import QtQuick
+import Velmar.Ui
+import Velmar.Table
+
+Item {
+    id: look
+    required property ChipStash view
+
+    Art { name: look.view.iconType; x: -width / 2; y: -height / 2 }
+    Caption {
+        x: 0.02 * Stage.w
+        y: -height / 2
+        text: look.view.valueText
+        size: 12
+        bold: true
+        fontSizeMode: Text.FixedSize
+        elide: Text.ElideNone
+    }
+}
