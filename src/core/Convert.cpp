@@ -1,6 +1,7 @@
 #include "core/Convert.h"
 
 #include <QCryptographicHash>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -25,6 +26,11 @@ int toInt(double number) {
 
 int toInt(QStringView text) {
     return toInt(toNumber(text));
+}
+
+int leadingInt(const QString& text) {
+    static const QRegularExpression integer(R"(^\s*[-+]?[0-9]+)");
+    return toInt(integer.match(text).captured());
 }
 
 QString toText(double number) {

@@ -15,6 +15,8 @@ inline constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 /// Cuts the fraction. NaN gives 0, and a number beyond the range gives the nearest int.
 [[nodiscard]] int toInt(double number);
 [[nodiscard]] int toInt(QStringView text);
+/// The integer that the text begins with, after any blanks: "25 years" gives 25. Without one, 0.
+[[nodiscard]] int leadingInt(const QString& text);
 /// The shortest decimal text that reads back as the number: "1.5", "1000000", "NaN".
 [[nodiscard]] QString toText(double number);
 /// A text as it is; a number or Boolean spelt out; anything else empty.

@@ -18,7 +18,8 @@ namespace Address {
 
 /// Web and ftp addresses only: the system would hand any other scheme to some other program.
 [[nodiscard]] inline bool mayBrowse(const QUrl& url) {
-    return url.isValid() && !url.host().isEmpty() && QStringList{"https", "http", "ftp"}.contains(url.scheme());
+    static const QStringList schemes = {"https", "http", "ftps", "ftp"};
+    return url.isValid() && !url.host().isEmpty() && schemes.contains(url.scheme());
 }
 
 } // namespace Address

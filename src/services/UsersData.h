@@ -47,6 +47,8 @@ public:
 
 signals:
     void refresh();
+    /// The player chose another picture, and the web server has stored it.
+    void pictureChanged(const QString& url);
     /// The connection was lost after the game had loaded.
     void disconnected();
 

@@ -12,7 +12,7 @@ PulseButton {
     RemotePicture {
         id: picture
         anchors.centerIn: parent
-        width: 0.8 * tile.width
+        width: height
         height: 0.8 * tile.height
         name: "leaderboardDefault"
         radius: 3

@@ -3,7 +3,7 @@
 #include "signin/guest/GuestName.h"
 #include "ui/View.h"
 
-/// The first-name input with its heading and its warning line. It checks the name whenever the player leaves it.
+/// The first-name input with its warning line. It checks the name whenever the player leaves it.
 class GuestNameField : public View {
     Q_OBJECT
     QML_ELEMENT

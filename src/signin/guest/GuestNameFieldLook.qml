@@ -7,13 +7,11 @@ Item {
     required property GuestNameField view
 
     implicitWidth: 0.9 * Stage.w
-    implicitHeight: 0.3 * Stage.h
+    implicitHeight: 0.2 * Stage.h
 
-    Caption { width: parent.width; height: 0.08 * Stage.h; text: "Enter First Name"; size: 16 }
     CoreTextInput {
         objectName: "nameInput"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 0.1 * Stage.h
         width: 0.56 * Stage.h
         height: 0.089 * Stage.h
         backgroundSkin: "guestLoginButton"
@@ -25,7 +23,7 @@ Item {
         onFocusOut: look.view.validate()
     }
     Caption {
-        y: 0.22 * Stage.h
+        y: 0.12 * Stage.h
         width: parent.width
         height: 0.06 * Stage.h
         text: look.view.warning

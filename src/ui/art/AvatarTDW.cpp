@@ -2,6 +2,14 @@
 
 #include "services/Cache.h"
 #include "services/ServerTidewire.h"
+#include "services/UsersData.h"
+
+AvatarTDW::AvatarTDW(QQuickItem* parent) : RemotePicture(parent) {
+    connect(&UsersData::Instance(), &UsersData::pictureChanged, this, [this](const QString& url) {
+        if (_userId == ServerTidewire::Instance().getMyUserName())
+            load(_userId, url);
+    });
+}
 
 void AvatarTDW::load(const QString& userid, const QString& url) {
     if (url.isEmpty() && !willNeedToLoad(userid))

@@ -10,7 +10,7 @@ class AvatarTDW : public RemotePicture {
     Q_PROPERTY(QString userId READ userId WRITE load NOTIFY userIdChanged)
 
 public:
-    using RemotePicture::RemotePicture;
+    explicit AvatarTDW(QQuickItem* parent = nullptr);
 
     [[nodiscard]] QString userId() const { return _userId; }
     /// An address given here replaces the cached one.

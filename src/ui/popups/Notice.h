@@ -17,6 +17,7 @@ struct NoticeContent {
     Q_PROPERTY(int buttonFontSize MEMBER buttonFontSize CONSTANT)
     Q_PROPERTY(double buttonY MEMBER buttonY CONSTANT)
     Q_PROPERTY(double lineY MEMBER lineY CONSTANT)
+    Q_PROPERTY(bool buttonPulses MEMBER buttonPulses CONSTANT)
 
 public:
     QString heading;
@@ -30,6 +31,7 @@ public:
     int buttonFontSize = 14;
     double buttonY = 0.82;
     double lineY = 0.9; ///< of the red line, in heights of the bar
+    bool buttonPulses = true;
 };
 
 /// A heading, one message and one button. The button and the cross both call back, then close the popup.

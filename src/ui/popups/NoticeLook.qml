@@ -26,6 +26,7 @@ PopupFrame {
         y: look.view.content.buttonY * Stage.h - height / 2
         label: look.view.content.button
         labelSize: look.view.content.buttonFontSize
+        pulses: look.view.content.buttonPulses
         icon: look.view.content.buttonIcon
         onTriggered: look.view.dismiss()
     }

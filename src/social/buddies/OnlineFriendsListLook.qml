@@ -1,0 +1,63 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmar.Ui
+import Velmar.Social
+
+Art {
+    id: look
+    required property OnlineFriendsList view
+    readonly property real margin: 6
+
+    name: "friendsBackground"
+    insetX: 13
+    insetY: 18
+
+    Row {
+        id: heading
+        anchors.horizontalCenter: parent.horizontalCenter
+        height: 0.085 * Stage.h
+        spacing: 8
+
+        Caption { height: heading.height; text: "Friends"; bold: true }
+        Caption { objectName: "onlineFriends"; height: heading.height; text: list.count; bold: true; color: Theme.gold }
+    }
+    VirtualList {
+        id: list
+        x: look.margin
+        y: heading.height
+        width: look.width - 2 * x
+        height: refresh.y - 4 - y
+        flickableDirection: Flickable.VerticalFlick
+        model: look.view.friends
+
+        delegate: OnlineFriendListItem {
+            width: list.width
+            highlighted: index === look.view.selected
+            onTriggered: look.view.select(index)
+        }
+    }
+    IconButton {
+        id: refresh
+        objectName: "refreshFriends"
+        x: look.margin
+        y: look.height - height - look.margin
+        width: height
+        height: 0.0638 * Stage.h
+        icon: "roomListRefresh"
+        onTriggered: look.view.requestFriendList()
+    }
+    SkinButton {
+        objectName: "joinFriend"
+        x: look.width - width - look.margin
+        y: refresh.y
+        width: 0.193 * Stage.h
+        height: refresh.height
+        visible: look.view.selected >= 0
+        skin: "joinTableSelected"
+        insetX: 7
+        insetY: 7
+        label: "JOIN ROOM"
+        labelSize: 9
+        onTriggered: look.view.joinRoom()
+    }
+}

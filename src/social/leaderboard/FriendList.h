@@ -1,0 +1,60 @@
+#pragma once
+
+#include "social/RankedPlayer.h"
+#include "ui/View.h"
+#include "ui/lists/RecordModel.h"
+
+/// The leaderboard: the own card beside a row of ranked players, in three scopes and two rankings.
+class FriendList : public View {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(int mode MEMBER _mode NOTIFY choiceChanged)
+    Q_PROPERTY(Filter filter MEMBER _filter NOTIFY choiceChanged)
+    /// The ranking that the cards are drawn in. It follows `filter` once the server has answered.
+    Q_PROPERTY(Filter shownFilter MEMBER _shownFilter NOTIFY answered)
+    Q_PROPERTY(bool loading READ isLoading NOTIFY answered)
+    Q_PROPERTY(RankedPlayer me READ me NOTIFY answered)
+    Q_PROPERTY(QAbstractItemModel* players READ players CONSTANT)
+
+public:
+    enum Filter { ByExperience, ByCash };
+    Q_ENUM(Filter)
+
+    /// Starts over with the world's ranking by cash.
+    void openFriendsList();
+    /// Stops reading the server's answers.
+    void removeListener();
+
+    [[nodiscard]] bool isLoading() const { return !_oldPlayerData; }
+    [[nodiscard]] const RankedPlayer& me() const { return _me; }
+    [[nodiscard]] QAbstractItemModel* players() { return &_players; }
+
+public slots:
+    void setMode(int mode);
+    void setFilter(FriendList::Filter filter);
+    void showProfile(const QString& dbid);
+    void join(int row);
+
+signals:
+    void choiceChanged();
+    void answered();
+
+protected:
+    void build() override { openFriendsList(); }
+
+private:
+    static constexpr int WORLD = 0;
+
+    void refresh();
+    void onList(const Fields& message);
+
+    int _mode = WORLD;
+    Filter _filter = ByCash;
+    Filter _shownFilter = ByCash;
+    RankedPlayer _me;
+    RecordModel<RankedPlayer> _players;
+    /// The records that the row was last drawn from.
+    std::optional<QString> _oldPlayerData;
+    QList<QMetaObject::Connection> _listeners;
+};

@@ -1,0 +1,38 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmar.Ui
+import Velmar.Social
+
+Item {
+    id: look
+    required property FlagSelectScreen view
+
+    EditFrame {
+        heading: "CHANGE COUNTRY"
+        onCrossTriggered: look.view.backToOverview()
+
+        TileGrid {
+            id: grid
+            y: 0.115 * Stage.h
+            width: Stage.w
+            height: 0.7 * Stage.h
+            topMargin: 6
+            tileWidth: 0.3 * Stage.h
+            cellHeight: 0.2 * Stage.h
+            model: look.view.flags
+
+            delegate: FlagItem {
+                required property int modelData
+
+                objectName: "flag" + modelData
+                width: grid.cellWidth
+                height: grid.cellHeight
+                flagID: modelData
+                selected: modelData === look.view.selectedID
+                onTriggered: look.view.select(modelData)
+            }
+        }
+        LoadingSprite { x: 0.5 * Stage.w; y: grid.y + grid.height / 2; visible: look.view.loading }
+        ConfirmButton { visible: look.view.changed; label: "CHANGE"; onTriggered: look.view.change() }
+    }
+}
