@@ -55,6 +55,7 @@ Item {
         }
     }
     PulseButton {
+        objectName: "profileButton"
         x: avatar.x
         y: 0.035 * Stage.h
         width: 0.3 * Stage.h

@@ -12,6 +12,11 @@
 #include "services/ServerTidewire.h"
 #include "services/UsersData.h"
 #include "services/session/SessionManager.h"
+#include "social/admin/AdminMessageHandler.h"
+#include "social/buddies/OnlineFriendsList.h"
+#include "social/inbox/State_MessageCenter.h"
+#include "social/leaderboard/LeaderboardDrawer.h"
+#include "social/profile/State_Profile.h"
 #include "store/chips/Popup_BuyChips.h"
 #include "ui/Root.h"
 #include "ui/TableJoin.h"
@@ -22,7 +27,9 @@ void LobbyState::build() {
     _header = add<LobbyHeader>();
     listen(_header, &LobbyHeader::profileTouched, &LobbyState::openProfile);
     listen(_header, &LobbyHeader::chipsTouched, &LobbyState::openChipStore);
+    _buddies = add<OnlineFriendsList>();
     _roomList = add<RoomList>();
+    _leaderboard = add<LeaderboardDrawer>();
 
     listenToServer();
     sendToZone("cMB");
@@ -46,6 +53,7 @@ void LobbyState::start() {
 }
 
 void LobbyState::listenToServer() {
+    add<AdminMessageHandler>();
     onMessage("mBI", [](const Fields& message) { PopupManager::open<State_MobileBonus>(message.number(2)); });
     onMessage("rDC", &LobbyState::onDailyCash);
     onMessage("rUHR", [this](const Fields& message) { _roomList->setHiddenRooms(message.split(2, u',').all()); });
@@ -82,15 +90,21 @@ void LobbyState::destroy() {
     emit leavingChanged();
 }
 
-void LobbyState::openProfile() {}
+void LobbyState::openProfile() {
+    PopupManager::open<State_Profile>(ServerTidewire::Instance().getMyUserName());
+}
 
 void LobbyState::openChipStore() {
     _chipStore = PopupManager::open<Popup_BuyChips>();
 }
 
-void LobbyState::openMessageCenter() {}
+void LobbyState::openMessageCenter() {
+    PopupManager::open<State_MessageCenter>();
+}
 
-void LobbyState::openLeaderboard() {}
+void LobbyState::openLeaderboard() {
+    _leaderboard->open();
+}
 
 void LobbyState::toggleFeatureMenu() {
     _featureMenuOpen = !_featureMenuOpen;
@@ -131,8 +145,13 @@ void LobbyState::onTouch(QPointF point) {
 }
 
 void LobbyState::onBackKey() {
+    if (State_Profile::takeBackKey())
+        return;
     if (_chipStore && !_chipStore->isDisposed())
         return std::exchange(_chipStore, nullptr)->close();
-    if (!closeSettings())
+    if (State_MessageCenter::takeBackKey())
+        return;
+    const bool leaderboardWasOpen = _leaderboard->close();
+    if (!closeSettings() && !leaderboardWasOpen)
         Popup_Confirm::askToExit();
 }

@@ -7,6 +7,8 @@
 #include "lobby/rooms/RoomList.h"
 #include "ui/popups/Popup.h"
 
+class LeaderboardDrawer;
+
 /// The screen in which a signed-in player chooses a table.
 class LobbyState : public View {
     Q_OBJECT
@@ -61,6 +63,7 @@ private:
     QQuickItem* _buddies = nullptr;
     UnreadCount* _unreadCount = nullptr;
     OnlineCount* _onlineCount = nullptr;
+    LeaderboardDrawer* _leaderboard = nullptr;
     State_Options* _settings = nullptr;
     QPointer<Popup> _chipStore;
     QQuickItem* _featureMenu = nullptr;

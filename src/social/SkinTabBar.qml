@@ -5,7 +5,7 @@ import Velmar.Ui
 // A row of skinned tabs of equal width. It only reports a choice; its owner sets `selectedIndex`.
 Row {
     id: bar
-    property list<string> labels
+    property var labels: []
     property int selectedIndex: 0
     property string skin
     property string selectedSkin

@@ -33,9 +33,9 @@ bool LeaderboardDrawer::close() {
         return false;
     _panel->removeListener();
     slideTo(CLOSED_Y).then([this] {
-_isOut = false;
-_panel->setVisible(false);
-});
+        _isOut = false;
+        _panel->setVisible(false);
+    });
     return true;
 }
 

@@ -13,14 +13,12 @@ struct HandKind {
 };
 
 constexpr HandKind HAND_KINDS[] = {
-    {"experience_royal_flush", 13, 6},  {"experience_straight_flush", 12, 8},
-    {"experience_quads", 15, 1},        {"experience_full_house", 14, 2},
-    {"experience_flush", 10, 0},        {"experience_straight", 11, 7},
-    {"experience_sets", 9, 9},          {"experience_2_pairs", 8, 10},
-    {"experience_1_pair", 7, 5},        {"experience_any_pockets", 6, 3},
-    {"experience_pocket_aces", 5, 3},   {"experience_pocket_kings", 4, 3},
-    {"experience_pocket_queens", 3, 3}, {"experience_pocket_jacks", 2, 3},
-    {"experience_pocket_tens", 1, 3},   {"experience_ace_king", 0, 4},
+    {"experience_royal_flush", 13, 6},  {"experience_straight_flush", 12, 8}, {"experience_quads", 15, 1},
+    {"experience_full_house", 14, 2},   {"experience_flush", 10, 0},          {"experience_straight", 11, 7},
+    {"experience_sets", 9, 9},          {"experience_2_pairs", 8, 10},        {"experience_1_pair", 7, 5},
+    {"experience_any_pockets", 6, 3},   {"experience_pocket_aces", 5, 3},     {"experience_pocket_kings", 4, 3},
+    {"experience_pocket_queens", 3, 3}, {"experience_pocket_jacks", 2, 3},    {"experience_pocket_tens", 1, 3},
+    {"experience_ace_king", 0, 4},
 };
 
 } // namespace
