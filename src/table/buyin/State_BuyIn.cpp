@@ -1,6 +1,8 @@
 #include "table/buyin/State_BuyIn.h"
 
+#include "store/chips/Popup_BuyChips.h"
 #include "table/model/TableFacts.h"
+#include "ui/popups/PopupManager.h"
 
 void State_BuyIn::build() {
     onMessage("rBIU", [this](const Fields& message) {
@@ -44,7 +46,9 @@ void State_BuyIn::onClickBuyIn(double amount) {
            {"topoff", _topOff ? 1 : 0}});
 }
 
-void State_BuyIn::openChipStore() {}
+void State_BuyIn::openChipStore() {
+    PopupManager::open<Popup_BuyChips>(whileAlive(scope(), Callback([this] { onPaymentSuccess(); })));
+}
 
 void State_BuyIn::onPaymentSuccess() {
     sendToRoom("sBIU");

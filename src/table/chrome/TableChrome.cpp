@@ -1,7 +1,12 @@
 #include "table/chrome/TableChrome.h"
 
 #include "help/State_Options.h"
+#include "platform/Device.h"
+#include "rewards/features/Popup_FeatureMenu.h"
+#include "services/Kernel.h"
 #include "services/UsersData.h"
+#include "store/chips/Popup_BuyChips.h"
+#include "store/gifts/State_GiftShop.h"
 #include "table/buyin/State_BuyInBase.h"
 #include "table/chat/Popup_Chat.h"
 #include "table/chrome/LevelBar.h"
@@ -33,6 +38,14 @@ void TableChrome::build() {
     listen(&Root::Instance(), &Root::backPressed, &TableChrome::keyPressed);
     onMessage("rSGO", &TableChrome::onSitAndGoOver);
     onMessage("rGB", [](const Fields&) { PopupManager::open<Popup_BannedFromGifts>(); });
+    onMessage("rTGB", [](const Fields&) { PopupManager::getInstance().closeType<State_GiftShop>(); });
+}
+
+void TableChrome::start() {
+    _featureButton = part("featureButton");
+    _featureMenu = _screen.add<Popup_FeatureMenu>(qRound(_featureButton->x() + 0.95 * _featureButton->width()));
+    _featureMenu->setVisible(false);
+    _featureMenu->setZ(1); // above the gifts and speech bubbles
 }
 
 bool TableChrome::isSatOut() const {
@@ -71,9 +84,25 @@ bool TableChrome::closeLeaveOptions() {
 
 void TableChrome::leaderBoardTriggered() {}
 
-void TableChrome::featureButtonTriggered() {}
+// While the menu is open its button stands inside it, and so above it.
+void TableChrome::featureButtonTriggered() {
+    _featureMenuOpen = !_featureMenuOpen;
+    _featureMenu->setVisible(_featureMenuOpen);
+    _featureButton->setParentItem(_featureMenuOpen ? _featureMenu : this);
+    emit changed();
+}
 
-void TableChrome::buyChipsButtonTriggered() {}
+bool TableChrome::closeFeatureMenu() {
+    if (!_featureMenuOpen)
+        return false;
+    featureButtonTriggered();
+    return true;
+}
+
+void TableChrome::buyChipsButtonTriggered() {
+    if (Kernel::device().isMobile())
+        _buyChipsPopUp = PopupManager::open<Popup_BuyChips>();
+}
 
 void TableChrome::chatButtonTriggered() {
     if (UsersData::Instance().blockChat()) {
@@ -123,6 +152,10 @@ void TableChrome::onTouch(QPointF point) {
         closeSettingsOptions();
     if (point.x() >= LEAVE_MENU_EDGE * stageHeight())
         closeLeaveOptions();
+    // On a narrow stage the feature button reaches past the edge, and would open the menu again as it is let go.
+    const bool onFeatureButton = _featureButton->contains(point - _featureButton->position());
+    if (!onFeatureButton && (point.x() >= 0.3 * stageWidth() || point.y() <= 0.3 * stageHeight()))
+        closeFeatureMenu();
 }
 
 void TableChrome::keyPressed() {
@@ -130,7 +163,7 @@ void TableChrome::keyPressed() {
         return;
     if (isChatOpen())
         return _chatOptions->onBackKey();
-    if (closeLeaveOptions())
+    if (closeLeaveOptions() || closeFeatureMenu())
         return;
     if (!closeSettingsOptions())
         Popup_Confirm::ask("Are you sure you want to leave the room?", &Seating::leaveTable);
@@ -138,6 +171,14 @@ void TableChrome::keyPressed() {
 
 bool TableChrome::backOutOfPopup() {
     PopupManager& popups = PopupManager::getInstance();
+    if (popups.getIfPopupExists<State_GiftShop>()) {
+        popups.closeType<State_GiftShop>(true);
+        return true;
+    }
+    if (_buyChipsPopUp && !_buyChipsPopUp->isDisposed()) {
+        popups.close(_buyChipsPopUp);
+        return true;
+    }
     if (auto* buyIn = popups.find<State_BuyInBase>()) {
         popups.close(buyIn);
         return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/View.h"
+#include "ui/popups/Popup.h"
 
 class Popup_Chat;
 class Popup_LeaveOptions;
@@ -16,6 +16,7 @@ class TableChrome : public View {
     Q_PROPERTY(bool satOut READ isSatOut NOTIFY changed)
     Q_PROPERTY(bool leaveMenuOpen READ isLeaveMenuOpen NOTIFY changed)
     Q_PROPERTY(bool chatOpen READ isChatOpen NOTIFY changed)
+    Q_PROPERTY(bool featureMenuOpen MEMBER _featureMenuOpen NOTIFY changed)
     Q_PROPERTY(bool chatEnabled MEMBER _chatEnabled NOTIFY changed)
     /// Empty until the player's chips have been reported at this table.
     Q_PROPERTY(QString bankText MEMBER _bankText NOTIFY changed)
@@ -45,6 +46,7 @@ signals:
 
 protected:
     void build() override;
+    void start() override;
 
 private:
     void refresh();
@@ -53,6 +55,7 @@ private:
     /// Each says whether it had anything to close.
     bool backOutOfPopup();
     bool closeLeaveOptions();
+    bool closeFeatureMenu();
     bool closeSettingsOptions();
     void closeChat();
     void onSitAndGoOver(const Fields& message);
@@ -64,6 +67,10 @@ private:
     State_Options* _settingsOptions = nullptr;
     /// Built when it is first opened, and kept.
     Popup_Chat* _chatOptions = nullptr;
+    QPointer<Popup> _buyChipsPopUp;
+    QQuickItem* _featureMenu = nullptr;
+    QQuickItem* _featureButton = nullptr;
+    bool _featureMenuOpen = false;
     bool _chatEnabled = true;
     QString _bankText;
 };

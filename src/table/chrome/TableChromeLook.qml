@@ -33,7 +33,7 @@ Item {
     }
     ChromeButton {
         objectName: "featureButton"
-        icon: "featureClosed"
+        icon: look.view.featureMenuOpen ? "featureOpen" : "featureClosed"
         x: leaderboard.x + 2 * look.step
         y: leaderboard.y
         onTriggered: look.view.featureButtonTriggered()

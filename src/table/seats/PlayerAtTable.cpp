@@ -3,9 +3,11 @@
 #include "platform/Device.h"
 #include "services/Kernel.h"
 #include "services/RunState.h"
+#include "store/gifts/State_GiftShop.h"
 #include "table/model/TableFacts.h"
 #include "table/seats/BigClockSweep.h"
 #include "ui/art/AvatarTDW.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 /// Those who are seated when the table opens make no sound.
@@ -97,7 +99,9 @@ void PlayerAtTable::sit() {
 
 void PlayerAtTable::openProfile() {}
 
-void PlayerAtTable::openGiftShop() {}
+void PlayerAtTable::openGiftShop() {
+    PopupManager::open<State_GiftShop>(_user.name, QString::number(_user.id));
+}
 
 void PlayerAtTable::onAvatarChange(const QString& avatarURL) {
     sendToRoom("aC", {{"avatarURL", avatarURL}});
