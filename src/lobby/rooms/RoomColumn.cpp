@@ -5,6 +5,8 @@
 #include <QMetaProperty>
 #include <QRegularExpression>
 
+#include <memory_resource>
+
 namespace {
 
 namespace COLUMN_SIZES {
@@ -104,9 +106,15 @@ QString RoomColumn::cell(const RoomRow& row) const {
 
 QList<RoomRow> RoomColumn::sorted(const QList<RoomRow>& rows, bool greatestFirst) const {
     const QMetaProperty field = fieldNamed(sortColumn);
-    if (sortType == SortType::String)
-        return sortedBy<QString>(rows, greatestFirst,
-                                 [&](const RoomRow& row) { return field.readOnGadget(&row).toString(); });
-    return sortedBy<double>(rows, greatestFirst,
-                            [&](const RoomRow& row) { return toNumber(field.readOnGadget(&row)); });
+    if (sortType == SortType::Number) {
+        const auto numberOf = [&](const RoomRow& row) { return toNumber(field.readOnGadget(&row)); };
+        return sortedBy<double>(rows, greatestFirst, numberOf);
+    }
+    // The texts are compared in one block of memory; scattered, a long list of them keeps missing the cache.
+    std::pmr::monotonic_buffer_resource block;
+    return sortedBy<std::u16string_view>(rows, greatestFirst, [&](const RoomRow& row) {
+        const QString text = field.readOnGadget(&row).toString();
+        char16_t* copy = std::pmr::polymorphic_allocator<char16_t>(&block).allocate(text.size());
+        return std::u16string_view(copy, std::copy_n(QStringView(text).utf16(), text.size(), copy));
+    });
 }
