@@ -3,6 +3,7 @@
 #include "core/TextSafety.h"
 #include "services/RunState.h"
 #include "services/ServerTidewire.h"
+#include "social/admin/AdminMessageHandler.h"
 #include "table/betting/Betting.h"
 #include "table/cards/Board.h"
 #include "table/cards/HoleCards.h"
@@ -52,6 +53,7 @@ void RoomState::addPieces() {
     _gifts = add<SeatGifts>(table, *_seats);
     auto* talk = add<TableTalk>(table, *_seats);
     add<TableNews>(table);
+    add<AdminMessageHandler>();
 
     listen(_board, &Board::laid, [this] { _betting->onBoardLaid(); });
     listen(_winners, &Winners::finished, &RoomState::cleanTable);

@@ -14,10 +14,20 @@ Art {
         id: won
         x: 0.02 * Stage.h
         y: tile.height - height - 0.016 * Stage.h
-        width: tile.width / 2 - x
+        width: tile.width / 2 - x - 1
         height: 0.04 * Stage.h
         text: "WON: " + tile.wins
+        size: 10
         bold: true
     }
-    Caption { x: tile.width / 2; y: won.y; width: won.width; height: won.height; text: "EXP: " + tile.xp; bold: true }
+    Caption {
+        x: tile.width / 2 + 1
+        y: won.y
+        width: won.width
+        height: won.height
+        text: "EXP: " + tile.xp
+        size: won.size
+        bold: true
+        color: Theme.gold
+    }
 }

@@ -5,6 +5,8 @@
 #include "rewards/features/Popup_FeatureMenu.h"
 #include "services/Kernel.h"
 #include "services/UsersData.h"
+#include "social/leaderboard/LeaderboardDrawer.h"
+#include "social/profile/State_Profile.h"
 #include "store/chips/Popup_BuyChips.h"
 #include "store/gifts/State_GiftShop.h"
 #include "table/buyin/State_BuyInBase.h"
@@ -36,6 +38,7 @@ void TableChrome::build() {
     listen(&UsersData::Instance(), &UsersData::refresh, &TableChrome::refresh);
     listen(&Root::Instance(), &Root::stateTouched, &TableChrome::onTouch);
     listen(&Root::Instance(), &Root::backPressed, &TableChrome::keyPressed);
+    onMessage("rTGRB", [](const Fields&) { PopupManager::getInstance().closeType<State_Profile>(); });
     onMessage("rSGO", &TableChrome::onSitAndGoOver);
     onMessage("rGB", [](const Fields&) { PopupManager::open<Popup_BannedFromGifts>(); });
     onMessage("rTGB", [](const Fields&) { PopupManager::getInstance().closeType<State_GiftShop>(); });
@@ -82,7 +85,11 @@ bool TableChrome::closeLeaveOptions() {
     return true;
 }
 
-void TableChrome::leaderBoardTriggered() {}
+void TableChrome::leaderBoardTriggered() {
+    if (!_leaderboard)
+        _leaderboard = _screen.add<LeaderboardDrawer>();
+    _leaderboard->open();
+}
 
 // While the menu is open its button stands inside it, and so above it.
 void TableChrome::featureButtonTriggered() {
@@ -159,13 +166,14 @@ void TableChrome::onTouch(QPointF point) {
 }
 
 void TableChrome::keyPressed() {
-    if (backOutOfPopup())
+    if (State_Profile::takeBackKey() || backOutOfPopup())
         return;
     if (isChatOpen())
         return _chatOptions->onBackKey();
     if (closeLeaveOptions() || closeFeatureMenu())
         return;
-    if (!closeSettingsOptions())
+    const bool leaderboardWasOpen = _leaderboard && _leaderboard->close();
+    if (!closeSettingsOptions() && !leaderboardWasOpen)
         Popup_Confirm::ask("Are you sure you want to leave the room?", &Seating::leaveTable);
 }
 

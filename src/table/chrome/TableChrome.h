@@ -2,6 +2,7 @@
 
 #include "ui/popups/Popup.h"
 
+class LeaderboardDrawer;
 class Popup_Chat;
 class Popup_LeaveOptions;
 class Seating;
@@ -65,7 +66,8 @@ private:
     Seating& _seating;
     Popup_LeaveOptions* _leaveOptions = nullptr;
     State_Options* _settingsOptions = nullptr;
-    /// Built when it is first opened, and kept.
+    // Built when they are first opened, and kept.
+    LeaderboardDrawer* _leaderboard = nullptr;
     Popup_Chat* _chatOptions = nullptr;
     QPointer<Popup> _buyChipsPopUp;
     QQuickItem* _featureMenu = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/Device.h"
 #include "services/Kernel.h"
 #include "services/RunState.h"
+#include "social/profile/State_Profile.h"
 #include "store/gifts/State_GiftShop.h"
 #include "table/model/TableFacts.h"
 #include "table/seats/BigClockSweep.h"
@@ -97,7 +98,10 @@ void PlayerAtTable::sit() {
     sendToRoom("tSU", {{"seat", _seat}});
 }
 
-void PlayerAtTable::openProfile() {}
+void PlayerAtTable::openProfile() {
+    const State_Profile::AvatarChanged onChange = [this](const QString& url) { onAvatarChange(url); };
+    PopupManager::open<State_Profile>(_user.name, _user.id, whileAlive(scope(), onChange));
+}
 
 void PlayerAtTable::openGiftShop() {
     PopupManager::open<State_GiftShop>(_user.name, QString::number(_user.id));
