@@ -2,6 +2,7 @@
 #include "services/ServerTidewire.h"
 #include "support/TableJourney.h"
 #include "ui/Root.h"
+#include "ui/View.h"
 
 namespace {
 

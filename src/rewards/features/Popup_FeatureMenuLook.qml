@@ -6,7 +6,8 @@ import Velmar.Rewards
 Item {
     id: look
     required property Popup_FeatureMenu view
-    readonly property int margin: Math.floor(0.09 * view.desiredWidth)
+    // Limited, or on a very wide stage CLAIM NOW would rise to where a touch closes the menu.
+    readonly property int margin: Math.min(15, Math.floor(0.09 * view.desiredWidth))
     readonly property int gap: Math.floor(margin / 2)
 
     implicitWidth: Stage.w
