@@ -78,6 +78,17 @@ TEST_F(Lobby, SettingsAndTheBackKey) {
     EXPECT_TRUE(simulator().device().exited);
 }
 
+TEST_F(Lobby, TheBackKeyClosesWhatIsOpenBeforeItAsksToExit) {
+    for (const QString opener : {"#ownAvatar", "CHIPS", "#lobbyEmail"}) {
+        drive("tap " + opener + "\nadvance 1000");
+        EXPECT_FALSE(sees("PLAY NOW"));
+        drive("key back\nwait PLAY NOW");
+    }
+    drive("tap #lobbyLeaderboard\nwait World\nkey back\nadvance 700");
+    EXPECT_FALSE(sees("World"));
+    drive("key back\nwait exit the app");
+}
+
 TEST_F(Lobby, AGuestMovesToTheSocialNetwork) {
     drive("tap #facebook\ntap OKAY");
     EXPECT_TRUE(Root::isCurrent(StateId::State_Connect));
