@@ -57,7 +57,7 @@ Art {
         insetX: 7
         insetY: 7
         label: "JOIN ROOM"
-        labelSize: 9
+        labelSize: 8
         onTriggered: look.view.joinRoom()
     }
 }

@@ -49,7 +49,7 @@ Item {
             maximumLineCount: 1
             elide: Text.ElideNone
         }
-        Caption { id: dots; x: line.x + line.contentWidth; y: line.y; visible: line.truncated; text: "...."; size: line.size }
+        Caption { id: dots; x: line.x + line.contentWidth; y: line.y; visible: line.truncated; text: "...."; size: 14 }
         Row {
             id: buttons
             x: card.width - width - 12

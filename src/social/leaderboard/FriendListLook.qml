@@ -22,9 +22,9 @@ Item {
     SkinTabBar {
         id: tabs
         x: 0.04 * Stage.h
-        y: -0.085 * Stage.h
+        y: -0.075 * Stage.h
         width: 0.66 * Stage.h
-        height: 0.06 * Stage.h
+        height: 0.125 * look.height
         spacing: 2
         labels: ["World", "Country", "Friends"]
         skin: "leaderboardUnselectedTab"

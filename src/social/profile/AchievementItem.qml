@@ -29,7 +29,7 @@ PulseButton {
         visible: tile.overlay
         color: "#80000000"
 
-        Caption { anchors.fill: parent; anchors.margins: 2; text: tile.desc; size: 16; bold: true; wrapMode: Text.WordWrap }
+        Caption { anchors.fill: parent; text: tile.desc; size: 16; bold: true; wrapMode: Text.WordWrap }
     }
     Caption {
         x: icon.x

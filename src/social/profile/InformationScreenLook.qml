@@ -58,5 +58,5 @@ Item {
             }
         }
     }
-    Rectangle { x: statistics.x + statistics.width / 2; width: 1; height: look.height; color: Theme.hairline; opacity: 0.5 }
+    Rectangle { x: statistics.x + statistics.width / 2; width: 1; height: look.height; color: "#803A3D44" }
 }

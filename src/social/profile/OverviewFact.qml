@@ -18,7 +18,14 @@ Item {
             height: 0.56 * fact.height
             onTriggered: fact.triggered()
         },
-        Caption { id: title; y: 0.58 * fact.height; width: fact.width; height: 0.22 * fact.height; size: 20; bold: true },
+        Caption {
+            id: title
+            y: 0.58 * fact.height
+            width: fact.width
+            height: 0.22 * fact.height
+            size: 20
+            bold: true
+        },
         Caption { id: figure; y: 0.8 * fact.height; width: fact.width; height: 0.16 * fact.height; color: Theme.gold }
     ]
 }

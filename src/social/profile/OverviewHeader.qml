@@ -75,7 +75,12 @@ Rectangle {
         insetX: 4
         insetY: 4
 
-        Meter { anchors.fill: parent; anchors.margins: 1; color: "transparent"; value: header.view.player.levelProgress }
+        Meter {
+            anchors.fill: parent
+            anchors.margins: 1
+            color: "transparent"
+            value: header.view.player.levelProgress
+        }
         Art { anchors.fill: parent; name: "profileLevelOverlay"; insetX: 4; insetY: 4 }
     }
     Caption {

@@ -6,8 +6,8 @@
 
 AvatarTDW::AvatarTDW(QQuickItem* parent) : RemotePicture(parent) {
     connect(&UsersData::Instance(), &UsersData::pictureChanged, this, [this](const QString& url) {
-        if (_userId == ServerTidewire::Instance().getMyUserName())
-            load(_userId, url);
+        if (const QString me = ServerTidewire::Instance().getMyUserName(); me == _userId)
+            load(me, url);
     });
 }
 

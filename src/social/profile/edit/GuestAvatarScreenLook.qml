@@ -18,8 +18,8 @@ Item {
             width: Stage.w
             height: okay.y - 0.05 * Stage.h - y
             tileWidth: 0.3 * Stage.h
-            gap: 0.02 * Stage.h
-            cellHeight: 0.28 * Stage.h
+            gap: 0.05 * Stage.h
+            cellHeight: tileWidth + gap
             model: look.view.pictures
 
             delegate: GuestAvatarItem {
@@ -29,7 +29,7 @@ Item {
 
                 objectName: "avatar" + number
                 width: grid.cellWidth
-                height: grid.cellHeight
+                height: grid.tileWidth
                 url: modelData
                 selected: number === look.view.selected
                 onTriggered: look.view.select(number)
