@@ -38,10 +38,11 @@ void RoomState::build() {
     _gifts->showAll();
 }
 
-// In drawing order.
+// In drawing order. The gifts lie low, so that none hides a card or an amount.
 void RoomState::addPieces() {
     TableFacts& table = *_table;
     _seats = add<Seats>(table);
+    _gifts = add<SeatGifts>(table, *_seats);
     _board = add<Board>(table);
     _actionBar = add<ActionBar>(table.mode == TableMode::AllInOrFold);
     _holeCards = add<HoleCards>(table);
@@ -50,7 +51,6 @@ void RoomState::addPieces() {
     _winners = add<Winners>(table, *_seats, *_board, *_holeCards, *_chips);
     auto* seating = add<Seating>(*this, table, *_betting);
     _chrome = add<TableChrome>(*this, table, *seating);
-    _gifts = add<SeatGifts>(table, *_seats);
     auto* talk = add<TableTalk>(table, *_seats);
     add<TableNews>(table);
     add<AdminMessageHandler>();

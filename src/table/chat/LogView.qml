@@ -9,8 +9,14 @@ VirtualList {
     property real sideMargin: 0
 
     spacing: 2
-    onCountChanged: Qt.callLater(positionViewAtEnd)
+    Component.onCompleted: Qt.callLater(positionViewAtEnd)
     onHeightChanged: Qt.callLater(positionViewAtEnd)
+
+    // A full log drops a row for each new one, so its count tells nothing.
+    Connections {
+        target: list.model
+        function onRowsInserted() { Qt.callLater(list.positionViewAtEnd) }
+    }
 
     delegate: MarkupText {
         required property string row

@@ -103,6 +103,7 @@ double TableChips::potTotal() const {
 
 void TableChips::onAction(const Fields& message) {
     const int seat = _seats.seatOf(indexIn(message, 2));
+    const User* user = TableFacts::user(indexIn(message, 2));
     const QString word = message.text(3);
     const auto* action = std::ranges::find(ACTIONS, QStringView(word), &ActionLook::word);
     if (seat < 0 || action == std::end(ACTIONS))
@@ -111,10 +112,9 @@ void TableChips::onAction(const Fields& message) {
     bet(seat).SetImageType(action->icon);
     if (action->showsMarker)
         bet(seat).show();
-    if (!action->line)
+    if (!action->line || !user)
         return;
-    const User& user = _seats.at(seat).user();
-    _table.dealerLog.addUserMessage(user.id, realName(user), TableLog::seatColour(seat),
+    _table.dealerLog.addUserMessage(user->id, realName(*user), TableLog::seatColour(seat),
                                     action->line + (action->namesAmount ? longCash(chipsIn(message, 4)) : QString()));
     TableFacts::play(action->sound);
 }

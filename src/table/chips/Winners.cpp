@@ -85,8 +85,8 @@ void Winners::payUncontested(const PotResult& pot, const PotResult::Winner& winn
 }
 
 void Winners::writeLine(int seat, const QString& markup) {
-    const User& user = _seats.at(seat).user();
-    _table.dealerLog.addUserMessage(user.id, realName(user), TableLog::seatColour(seat), markup, false);
+    if (const User* user = TableFacts::user(_seats.at(seat).id()))
+        _table.dealerLog.addUserMessage(user->id, realName(*user), TableLog::seatColour(seat), markup, false);
 }
 
 void Winners::addBestHand(const PotResult::Winner& winner, int seat) {

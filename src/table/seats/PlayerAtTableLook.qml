@@ -7,6 +7,8 @@ Item {
     id: look
     required property PlayerAtTable view
     readonly property bool own: view.currentSeat
+    // The plates are drawn for a phone, and grow with the stage like the places of their texts.
+    readonly property real zoom: Stage.h / 320
 
     SkinButton {
         objectName: "sitButton"
@@ -47,12 +49,14 @@ Item {
             name: look.own ? "playerBar" : "box"
             x: -width / 2
             y: 0.65 * ring.height - height / 2
+            width: implicitWidth * look.zoom
+            height: implicitHeight * look.zoom
         }
         Art { name: "userWinner"; anchors.fill: box; visible: look.view.winner }
         Caption {
             objectName: "name"
             x: -width / 2
-            y: 0.075 * Stage.h - height / 2
+            y: 0.075 * Stage.h + 0.5 - height / 2
             width: 0.8 * box.width
             height: 14
             visible: !look.own
@@ -82,8 +86,9 @@ Item {
         }
         IconButton {
             objectName: "giftButton"
-            x: (look.own ? -0.13 : -0.1) * Stage.h - width / 2
-            y: -0.1 * Stage.h - height / 2
+            // It keeps on a narrow stage, and below the line with the player's chips.
+            x: Math.max((look.own ? -0.13 : -0.1) * Stage.h - width / 2, 2 - look.view.x)
+            y: Math.max(-0.1 * Stage.h - height / 2, 0.055 * Stage.h - look.view.y)
             minTouchWidth: 28
             minTouchHeight: 28
             visible: !look.view.hideGiftIcon
