@@ -17,6 +17,6 @@ PulseButton {
         insetY: 7
 
         SilverBorder {}
-        Caption { id: caption; anchors.fill: parent; anchors.margins: 3; size: 11; font.letterSpacing: -0.4 }
+        Caption { id: caption; anchors.fill: parent; anchors.margins: 3; size: 11; font.letterSpacing: -1 }
     }
 }

@@ -25,7 +25,7 @@ Item {
     Caption {
         id: label
         x: track.x
-        y: plate.height / 1.6 - 2 * track.height - height / 2 + 2
+        y: plate.height / 1.6 - 2 * track.height - height / 2
         text: "LEVEL:"
         size: 11
         bold: true
