@@ -182,6 +182,11 @@ TEST_F(TableScreen, TheDealersLogShowsOutsideTextAsText) {
     }
     EXPECT_THAT(textsIn("dealerLog").filter("top-off"), IsEmpty());
 
+    // A full log still follows its newest row.
+    for (int hand = 1; hand <= 210; ++hand)
+        push({"start", QString::number(hand)});
+    drive("wait Game ID: 210\ntap PLAYER CHAT\ntap DEALER CHAT\nwait Game ID: 210");
+
     TableLog log;
     for (int row = 1; row <= 250; ++row)
         log.addMessage(QString::number(row));

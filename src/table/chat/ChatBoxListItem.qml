@@ -17,6 +17,13 @@ PulseButton {
         insetY: 7
 
         SilverBorder {}
-        Caption { id: caption; anchors.fill: parent; anchors.margins: 3; size: 11; font.letterSpacing: -1 }
+        Caption {
+            id: caption
+            anchors.fill: parent
+            anchors.margins: 3
+            size: 11
+            font.letterSpacing: -1
+            font.wordSpacing: 3
+        }
     }
 }

@@ -9,13 +9,12 @@ VirtualList {
     property real sideMargin: 0
 
     spacing: 2
-    Component.onCompleted: Qt.callLater(positionViewAtEnd)
-    onHeightChanged: Qt.callLater(positionViewAtEnd)
+    Component.onCompleted: positionViewAtEnd()
+    onHeightChanged: positionViewAtEnd()
 
-    // A full log drops a row for each new one, so its count tells nothing.
     Connections {
         target: list.model
-        function onRowsInserted() { Qt.callLater(list.positionViewAtEnd) }
+        function onRowAdded() { list.positionViewAtEnd() }
     }
 
     delegate: MarkupText {

@@ -16,6 +16,7 @@ void TableLog::addMessage(const QString& msg) {
     append({msg});
     if (rowCount() > MOST_ROWS)
         remove(0);
+    emit rowAdded();
 }
 
 void TableLog::addUserMessage(int uid, const QString& userName, const QString& userColor, const QString& msg,

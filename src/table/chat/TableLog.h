@@ -16,6 +16,8 @@ public:
 
 /// The latest rows of markup of one of the table's two logs.
 class TableLog : public RecordModel<LogRow> {
+    Q_OBJECT
+
 public:
     static constexpr int MOST_ROWS = 199;
     static inline const QString WHITE = "0xffffff";
@@ -28,6 +30,10 @@ public:
     /// Adds a name and a text with its banned words masked. The name is always escaped.
     void addUserMessage(int uid, const QString& userName, const QString& userColor, const QString& msg,
                         bool stripHTML = true);
+
+signals:
+    /// After the oldest row has made room, if it had to.
+    void rowAdded();
 };
 
 /// The running record of the hands.

@@ -9,22 +9,22 @@ Item {
     // Half of the ring, seen through a mask that turns away from it about the ring's centre.
     component HalfRing: Item {
         id: mask
-        required property bool onLeft
+        required property bool isLeft
         required property real diameter
         required property real gone
 
-        x: onLeft ? -width : 0
+        x: isLeft ? -width : 0
         y: -height / 2
         width: diameter / 2
         height: diameter
-        transformOrigin: onLeft ? Item.Right : Item.Left
+        transformOrigin: isLeft ? Item.Right : Item.Left
         rotation: -180 * gone
         visible: gone < 1
         clip: gone > 0
 
         Art {
-            name: mask.onLeft ? "bigLeftFilledBar" : "bigRightFilledBar"
-            x: mask.onLeft ? 0 : -mask.width
+            name: mask.isLeft ? "bigLeftFilledBar" : "bigRightFilledBar"
+            x: mask.isLeft ? 0 : -mask.width
             width: mask.diameter
             height: mask.diameter
             rotation: -mask.rotation
@@ -32,6 +32,6 @@ Item {
     }
 
     Art { name: "bigCircleWithBackground"; x: -width / 2; y: x; width: look.view.diameter; height: width }
-    HalfRing { onLeft: false; diameter: look.view.diameter; gone: Math.max(0, 2 * look.view.elapsed - 1) }
-    HalfRing { onLeft: true; diameter: look.view.diameter; gone: Math.min(1, 2 * look.view.elapsed) }
+    HalfRing { isLeft: false; diameter: look.view.diameter; gone: Math.max(0, 2 * look.view.elapsed - 1) }
+    HalfRing { isLeft: true; diameter: look.view.diameter; gone: Math.min(1, 2 * look.view.elapsed) }
 }
