@@ -30,6 +30,8 @@ void RoomState::build() {
 
     RunState::Instance().clientReady = false;
     RunState::Instance()._lastGameId.clear();
+    // Texts are only drawn in batches beneath a clip that lies inside the stage's scaling.
+    setClip(true);
     _table.emplace();
     addPieces();
     followTheHand();

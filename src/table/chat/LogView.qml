@@ -14,7 +14,7 @@ VirtualList {
 
     Connections {
         target: list.model
-        function onRowAdded() { list.positionViewAtEnd() }
+        function onRowsChanged() { list.positionViewAtEnd() }
     }
 
     delegate: MarkupText {

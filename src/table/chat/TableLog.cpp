@@ -14,9 +14,11 @@ QString TableLog::seatColour(int seat) {
 
 void TableLog::addMessage(const QString& msg) {
     append({msg});
-    if (rowCount() > MOST_ROWS)
+    emit rowsChanged();
+    if (rowCount() > MOST_ROWS) {
         remove(0);
-    emit rowAdded();
+        emit rowsChanged();
+    }
 }
 
 void TableLog::addUserMessage(int uid, const QString& userName, const QString& userColor, const QString& msg,

@@ -32,8 +32,8 @@ public:
                         bool stripHTML = true);
 
 signals:
-    /// After the oldest row has made room, if it had to.
-    void rowAdded();
+    /// After each single change: a list that is handed an addition and a removal together loses its place.
+    void rowsChanged();
 };
 
 /// The running record of the hands.
