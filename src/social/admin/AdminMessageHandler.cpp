@@ -1,12 +1,10 @@
 #include "social/admin/AdminMessageHandler.h"
 
 #include "core/Money.h"
-#include "rewards/jackpot/JackpotWinnerBar.h"
-#include "rewards/jackpot/State_JackpotWin.h"
+#include "rewards/jackpot/ShowWin.h"
 #include "services/ServerTidewire.h"
 #include "social/buddies/BuddyNotices.h"
 #include "social/buddies/State_FriendRequest.h"
-#include "ui/Root.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -54,10 +52,5 @@ void AdminMessageHandler::showJackpot(const Fields& win) {
     const QString amount = Money::getShortenedCashString(Convert::orZero(win.number(2)));
     const QString kind = win.text(3) == "STAN" ? QString() : win.text(3) + u' ';
     const QString text = QString("%1 won $%2 on the %3progressive Jackpot!").arg(who, amount, kind);
-    const QString heading = kind + "PROGRESSIVE JACKPOT WIN";
-
-    if (Root::isCurrent(StateId::RoomState))
-        add<JackpotWinnerBar>(winnerId, text, heading);
-    else
-        PopupManager::open<State_JackpotWin>(winnerId, text, heading);
+    showWin(*this, winnerId, text, kind + "PROGRESSIVE JACKPOT WIN");
 }
