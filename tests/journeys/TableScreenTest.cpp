@@ -1,3 +1,4 @@
+#include "sandbox/accounts/Account.h"
 #include "services/BlockedList.h"
 #include "services/RunState.h"
 #include "services/ServerTidewire.h"
@@ -209,6 +210,38 @@ TEST_F(TableScreen, AGiftFliesToItsSeatAndGoesAgain) {
     setUserVariable(myId(), "item_id", "0|0|2");
     EXPECT_FALSE(sees("#gift_3"));
     EXPECT_THAT(artIn(own), Contains("buyPlayerGift"));
+}
+
+TEST_F(TableScreen, ANewLevelIsAnnouncedOnce) {
+    joinTable();
+    EXPECT_FALSE(sees("CHIPS:"));
+    push({"rPU", "cash:1234"});
+    drive("wait CHIPS: $1,234\nadvance 500");
+    EXPECT_THAT(Root::Instance().barQueue, IsEmpty());
+
+    push({"rPU", "xp:0;8;0;5;10"});
+    push({"rPU", "xp:0;8;0;6;10"});
+    drive("wait YOU JUST REACHED 8!");
+    EXPECT_EQ(Root::Instance().barQueue.size(), 1);
+    drive("key back\ntap OKAY");
+    EXPECT_THAT(Root::Instance().barQueue, IsEmpty());
+}
+
+TEST_F(TableScreen, RefusalsAndALostSitAndGoAreExplained) {
+    giveGuestAccount();
+    sandbox().account(me.id)->chatBlocked = true;
+    joinTable();
+    drive("tap #chatButton\nwait YOU HAVE BEEN BANNED FROM CHAT\ntap OK\nadvance 1000");
+    const std::pair<QStringList, QString> cases[] = {
+        {{"rBIW"}, "YOU MUST WAIT TILL THE CURRENT HAND HAS FINISHED"},
+        {{"rGB"}, "YOU HAVE BEEN BANNED FROM SENDING GIFTS"},
+        {{"rSGO", "5", "0"}, "YOU PLACED 5th BETTER LUCK NEXT TIME"},
+    };
+    for (const auto& [message, text] : cases) {
+        push(message);
+        drive("wait " + text + "\ntap OK\nadvance 1000");
+    }
+    EXPECT_TRUE(Root::isCurrent(StateId::LobbyState));
 }
 
 TEST_F(TableScreen, ARepeatedTurnProgressEndsTheUpdate) {

@@ -256,7 +256,7 @@ TEST_F(TablePlay, LeavingInTheMiddleOfAnAnimationFreesEverything) {
     QList<QPointer<QObject>> made{Root::currentState()};
     for (QObject* child : Root::currentState()->findChildren<QObject*>())
         made << child;
-    for (const sim::Sight::Thing& thing : sim::Sight().things()) {
+    for (const sim::Sight sight; const sim::Sight::Thing& thing : sight.things()) {
         if (Root::currentState()->isAncestorOf(thing.item))
             made << thing.item;
     }
