@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QRandomGenerator>
+#include <QStringList>
+
+/// Spoils real frames the way a broken or malicious server might.
+class Mutator {
+public:
+    /// Markup in the spoilt texts points at `trapUrl`, which nothing may ever fetch.
+    Mutator(QRandomGenerator& random, const QString& trapUrl);
+
+    [[nodiscard]] QString spoilFrame(const QString& frame);
+    /// Drops or replaces some of the fields packed in a text.
+    [[nodiscard]] QString spoilText(const QString& text);
+
+private:
+    [[nodiscard]] QJsonValue spoil(const QJsonValue& value);
+    [[nodiscard]] QString poison();
+    [[nodiscard]] bool oneIn(int n) { return _random.bounded(n) == 0; }
+
+    QRandomGenerator& _random;
+    QStringList _poisons;
+};
