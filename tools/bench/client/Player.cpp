@@ -28,7 +28,7 @@ void Player::leave() {
 
 void Player::sitDown() {
     tap("SIT");
-    tap("BUY IN");
+    tap("CUSTOM BUY IN:");
     advance(700);
 }
 
