@@ -30,7 +30,9 @@ TEST_P(StoreAtTable, TheCashierSendsAPoorPlayerToTheStoreAndSeesTheChips) {
     giveGuestAccount();
     account().chips = 10;
     joinTable();
-    drive("tap #sitButton\ntap MINIMUM BUY IN:\ntap $0.99\nwait PURCHASE SUCCESS");
+    drive("tap #sitButton\ntap MINIMUM BUY IN:\nwait $0.99\nadvance 700\nkey back\nadvance 1000");
+    ASSERT_TRUE(sees("TABLE CASHIER") && !sees("$0.99")) << "the back key closes the store alone";
+    drive("tap MINIMUM BUY IN:\ntap $0.99\nwait PURCHASE SUCCESS");
     EXPECT_EQ(sent("sBIU").size(), 1);
     drive("tap OKAY\nwait $20,010\ntap MINIMUM BUY IN:");
     until([this] { return mySeat() >= 0; });

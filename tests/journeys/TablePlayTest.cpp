@@ -162,6 +162,21 @@ TEST_F(TablePlay, AllInOrFoldOffersNothingElse) {
     EXPECT_EQ(lastAnswer(), bet("raise", stack, "allin_button"));
 }
 
+TEST_F(TablePlay, TheOwnCardsKeepClearOfTheClockAndTheButtons) {
+    prepare({.device = "ios-tablet", .bonuses = false});
+    for (const auto& [name, zone] : {std::pair{"Kowloon", "Hong Kong"}, {"Larvotto", "Monte Carlo"}}) {
+        sitWithCallers(name, zone);
+        deal({{{mySeat(), "Ah Kd"}}, ""});
+        drive("wait #bFold\nadvance 2500");
+        const sim::Sight sight;
+        const QRectF cards = sight.find("#cAh")->area | sight.find("#cKd")->area;
+        for (const char* other : {"#bFold", "#bigCircleWithBackground"})
+            EXPECT_FALSE(cards.intersects(sight.find(other)->area)) << name << ' ' << other;
+        drive("tap #leaveButton\ntap LEAVE TABLE");
+        waitForLobby();
+    }
+}
+
 TEST_F(TablePlay, ASidePotAndASplitPotArePaid) {
     sitWithCallers("Hampstead", "London");
     const QList<int> bots = botSeats();

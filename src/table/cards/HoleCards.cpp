@@ -17,6 +17,10 @@ constexpr double FACE_SCALE = 1.5;
 constexpr double FACE_STEP_POINTS = 28;
 constexpr std::array FACE_TILT{qRadiansToDegrees(-0.05), qRadiansToDegrees(0.05)};
 constexpr double OWN_ROW = 0.92;
+/// From the stage's right edge to the middle of own cards that just keep clear of the action bar.
+constexpr double OWN_ROW_RIGHT_MARGIN = 0.68;
+/// A table of four has the own seat at the top, where only its left side has room beside the large clock.
+constexpr QPointF OWN_CARDS_BESIDE_SEAT(-0.22, 0.025);
 constexpr double MOVE_SECONDS = 0.3;
 constexpr double SECOND_CARD_SECONDS = 0.6;
 const QString MISSING_CODE = "Xx";
@@ -185,7 +189,11 @@ QPointF HoleCards::backPoint(int seat, int idx) const {
 }
 
 QPointF HoleCards::facePoint(int seat, int idx) const {
-    const QPointF middle = _table.isCentred(seat) ? QPointF(_table.layout.seat(seat).x(), OWN_ROW * stageHeight())
-                                                  : _table.layout.hand(seat);
+    const double h = stageHeight();
+    QPointF middle = _table.layout.hand(seat);
+    if (_table.isCentred(seat))
+        middle = {std::min(_table.layout.seat(seat).x(), stageWidth() - OWN_ROW_RIGHT_MARGIN * h), OWN_ROW * h};
+    else if (seat == _table.currentSeat)
+        middle = _table.layout.seat(seat) + OWN_CARDS_BESIDE_SEAT * h;
     return middle + QPointF((idx - 0.5) * FACE_STEP_POINTS, 0);
 }

@@ -3,17 +3,28 @@
 #include "core/TextSafety.h"
 #include "services/ProfanityUtil.h"
 
+#include <QRegularExpression>
+
 namespace {
 constexpr const char* SEAT_COLOURS[] = {"#ff0000", "#00771c", "#0040c3", "#6099ef", "#b07400",
                                         "#7000fb", "#9d09a2", "#30aab5", "#ff418d"};
 } // namespace
+
+QString LogRow::shown() const {
+    static const QRegularExpression needless("</?a\\b[^>]*>|<br>\\z");
+    return QString(markup).remove(needless);
+}
 
 QString TableLog::seatColour(int seat) {
     return seat >= 0 && seat < std::ssize(SEAT_COLOURS) ? SEAT_COLOURS[seat] : WHITE;
 }
 
 void TableLog::addMessage(const QString& msg) {
-    append({msg});
+    addRow({msg, {}});
+}
+
+void TableLog::addRow(const LogRow& row) {
+    append(row);
     emit rowsChanged();
     if (rowCount() > MOST_ROWS) {
         remove(0);
@@ -29,6 +40,7 @@ void TableLog::addUserMessage(int uid, const QString& userName, const QString& u
     QString name = StringUtil::stripHTML(userName);
     if (uid >= 0)
         name = "<a href=\"event:" + QString::number(uid) + "\">" + name + "</a>";
-    addMessage("<font color='" + userColor + "'><b>" + name + "</b></font> <font color='" + WHITE + "'>" + text +
-               "</font><br>");
+    addRow({"<font color='" + userColor + "'><b>" + name + "</b></font> <font color='" + WHITE + "'>" + text +
+                "</font><br>",
+            userColor == WHITE || userName.isRightToLeft() ? QString() : userName.simplified()});
 }

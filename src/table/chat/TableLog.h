@@ -6,12 +6,15 @@
 struct LogRow {
     Q_GADGET
     Q_PROPERTY(QString row READ shown CONSTANT)
+    Q_PROPERTY(QString colouredName MEMBER colouredName CONSTANT)
 
 public:
-    /// A row is a paragraph of its own, so its closing line break would only add a blank line.
-    [[nodiscard]] QString shown() const { return markup.endsWith("<br>") ? markup.chopped(4) : markup; }
+    /// Without what would only mislead: the underlined link that leads nowhere, and a blank line at the end.
+    [[nodiscard]] QString shown() const;
 
     QString markup;
+    /// The name at the row's left end, as plain text, if it has a seat's colour.
+    QString colouredName;
 };
 
 /// The latest rows of markup of one of the table's two logs.
@@ -34,6 +37,9 @@ public:
 signals:
     /// After each single change: a list that is handed an addition and a removal together loses its place.
     void rowsChanged();
+
+private:
+    void addRow(const LogRow& row);
 };
 
 /// The running record of the hands.

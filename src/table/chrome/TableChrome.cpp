@@ -108,7 +108,7 @@ bool TableChrome::closeFeatureMenu() {
 
 void TableChrome::buyChipsButtonTriggered() {
     if (Kernel::device().isMobile())
-        _buyChipsPopUp = PopupManager::open<Popup_BuyChips>();
+        PopupManager::open<Popup_BuyChips>();
 }
 
 void TableChrome::chatButtonTriggered() {
@@ -183,15 +183,13 @@ bool TableChrome::backOutOfPopup() {
         popups.closeType<State_GiftShop>(true);
         return true;
     }
-    if (_buyChipsPopUp && !_buyChipsPopUp->isDisposed()) {
-        popups.close(_buyChipsPopUp);
-        return true;
-    }
-    if (auto* buyIn = popups.find<State_BuyInBase>()) {
-        popups.close(buyIn);
-        return true;
-    }
-    return false;
+    // The store goes first, since the cashier opens it over itself.
+    Popup* popup = popups.find<Popup_BuyChips>();
+    if (!popup)
+        popup = popups.find<State_BuyInBase>();
+    if (popup)
+        popups.close(popup);
+    return popup != nullptr;
 }
 
 void TableChrome::onSitAndGoOver(const Fields& message) {

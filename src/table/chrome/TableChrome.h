@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/popups/Popup.h"
+#include "ui/View.h"
 
 class LeaderboardDrawer;
 class Popup_Chat;
@@ -69,7 +69,6 @@ private:
     // Built when they are first opened, and kept.
     LeaderboardDrawer* _leaderboard = nullptr;
     Popup_Chat* _chatOptions = nullptr;
-    QPointer<Popup> _buyChipsPopUp;
     QQuickItem* _featureMenu = nullptr;
     QQuickItem* _featureButton = nullptr;
     bool _featureMenuOpen = false;

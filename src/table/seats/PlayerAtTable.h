@@ -16,6 +16,7 @@ class PlayerAtTable : public View {
     Q_PROPERTY(bool sitShown MEMBER _sitShown NOTIFY changed)
     Q_PROPERTY(bool hideGiftIcon MEMBER _hideGiftIcon NOTIFY changed)
     Q_PROPERTY(bool hasGift MEMBER _hasGift NOTIFY changed)
+    Q_PROPERTY(QPointF giftOffset MEMBER _giftOffset NOTIFY changed)
     Q_PROPERTY(bool toAct MEMBER _toAct NOTIFY changed)
     Q_PROPERTY(bool winner MEMBER _winner NOTIFY changed)
     Q_PROPERTY(QString name MEMBER _name NOTIFY changed)
@@ -37,6 +38,8 @@ public:
     void setHideGiftIcon(bool hide) { change(_hideGiftIcon, hide); }
     /// The gift's picture takes the place of the gift button, which still takes touches.
     void setHasGift(bool hasGift) { change(_hasGift, hasGift); }
+    /// Where this table position has room for a gift, and so for its button.
+    void setGiftOffset(QPointF offset) { change(_giftOffset, offset); }
     void loadAvatar(const QString& avatarURL);
 
     void startTimer(int seconds);
@@ -78,6 +81,7 @@ private:
     bool _toAct = false;
     bool _winner = false;
     bool _greetsNewcomers = false;
+    QPointF _giftOffset;
     QString _name;
     QString _cash;
     AvatarTDW* _avatar = nullptr;

@@ -86,9 +86,10 @@ Item {
         }
         IconButton {
             objectName: "giftButton"
-            // It keeps on a narrow stage, and below the line with the player's chips.
-            x: Math.max((look.own ? -0.13 : -0.1) * Stage.h - width / 2, 2 - look.view.x)
-            y: Math.max(-0.1 * Stage.h - height / 2, 0.055 * Stage.h - look.view.y)
+            x: (look.own ? -0.13 * Stage.h : look.view.giftOffset.x) - width / 2
+            // It keeps below the line with the player's chips.
+            y: Math.max((look.own ? -0.1 * Stage.h : look.view.giftOffset.y - 0.02 * Stage.h) - height / 2,
+                        0.055 * Stage.h - look.view.y)
             minTouchWidth: 28
             minTouchHeight: 28
             visible: !look.view.hideGiftIcon

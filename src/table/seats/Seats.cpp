@@ -34,8 +34,10 @@ void Seats::refresh() {
 }
 
 void Seats::place() {
-    for (int seat = 0; seat < _table.seatCount; ++seat)
+    for (int seat = 0; seat < _table.seatCount; ++seat) {
         at(seat).setPosition(_table.layout.seat(seat));
+        at(seat).setGiftOffset(_table.layout.gift(seat) - _table.layout.seat(seat));
+    }
 }
 
 void Seats::showSitButtons(bool show) {
