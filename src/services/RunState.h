@@ -28,4 +28,6 @@ struct RunState : Singleton<RunState> {
     QString _lastGameId;
     /// What the last shoot-out had left to count, for the next screen's to go on with.
     std::optional<int> shootOutSeconds;
+    /// The database id of the player whose countdown that is.
+    QString shootOutPlayer;
 };

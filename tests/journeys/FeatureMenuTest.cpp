@@ -40,6 +40,14 @@ TEST_F(FeatureMenu, TheShootOutHandsOnOnlyACountdownThatItHas) {
     EXPECT_EQ(sent("gLC").size(), 1);
 }
 
+TEST_F(FeatureMenu, AnotherAccountDoesNotInheritTheCountdown) {
+    drive(R"(push ["rLC","1","6000"])");
+    giveGuestAccount("Uma");
+    drive("drop\ntap Reconnect\ntap LOGIN TO VELMAR POKER\nwait Uma\ntap #featureButton");
+    EXPECT_EQ(sent("gLC").size(), 1);
+    EXPECT_FALSE(sees("100 : 00") || sees("99 : "));
+}
+
 TEST_F(FeatureMenu, BothJackpotsTickAndAskForTheirNextPeriod) {
     sandbox().ignore("gPJT");
     drive(R"(push ["rPJT","1","410","400","2","100","1"]

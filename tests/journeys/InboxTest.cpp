@@ -35,6 +35,16 @@ TEST_F(Inbox, ReadsAndDeletesMessages) {
     EXPECT_EQ(topPopup(), nullptr);
 }
 
+TEST_F(Inbox, OnlyItsListIsAskedForWithAnEmptyObject) {
+    signIn();
+    drive("tap #lobbyEmail\nwait PROMOTIONS (1)");
+    QJsonObject params;
+    for (const QJsonObject& frame : driver().takeSent())
+        params.insert(frame["cmd"].toString(), frame["params"]);
+    EXPECT_TRUE(params.value("gMLM").isObject());
+    EXPECT_TRUE(params.value("gMCM").isNull());
+}
+
 TEST_F(Inbox, AnswersBuddyRequests) {
     signIn();
     const QStringList bots = sandbox().botIds();

@@ -85,14 +85,14 @@ void GameClient::say(const QString& text, int roomId) {
     _socket.send({{"t", "say"}, {"room", resolve(roomId)}, {"text", text}});
 }
 
-void GameClient::sendExtension(const QString& extension, const QString& command, const QVariantMap& params,
+void GameClient::sendExtension(const QString& extension, const QString& command, const QJsonValue& params,
                                const QString& type, int roomId) {
     _socket.send({{"t", "ext"},
                   {"ext", extension},
                   {"cmd", command},
                   {"type", type},
                   {"room", resolve(roomId)},
-                  {"params", params.isEmpty() ? QJsonValue() : QJsonObject::fromVariantMap(params)}});
+                  {"params", params}});
 }
 
 void GameClient::onFrame(const QJsonObject& frame) {

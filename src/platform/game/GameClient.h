@@ -3,7 +3,7 @@
 #include "platform/game/GameSocket.h"
 #include "platform/game/Room.h"
 
-#include <QVariantMap>
+#include <QJsonValue>
 
 /// Speaks the game server's frames and keeps what they say about the zone's rooms and the room we are in.
 class GameClient : public QObject {
@@ -21,7 +21,7 @@ public:
     void join(int roomId, bool spectator);
     /// A room id of -1 stands for the room we are in.
     void say(const QString& text, int roomId);
-    void sendExtension(const QString& extension, const QString& command, const QVariantMap& params, const QString& type,
+    void sendExtension(const QString& extension, const QString& command, const QJsonValue& params, const QString& type,
                        int roomId);
 
     [[nodiscard]] GameSocket& socket() { return _socket; }

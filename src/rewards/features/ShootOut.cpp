@@ -12,8 +12,10 @@ QString ShootOut::text() const {
 void ShootOut::build() {
     onMessage("rLC", [this](const Fields& message) { startCountdown(message.integer(2)); });
     onMessage("rLW", &ShootOut::onWin);
-    if (const std::optional<int> saved = RunState::Instance().shootOutSeconds)
-        startCountdown(*saved);
+    RunState& run = RunState::Instance();
+    const QString player = ServerTidewire::Instance().getMyUserName();
+    if (std::exchange(run.shootOutPlayer, player) == player && run.shootOutSeconds)
+        startCountdown(*run.shootOutSeconds);
     else
         sendToZone("gLC");
 }

@@ -122,7 +122,10 @@ void PurchaseManager::validateReceipt(const QString& receipt) {
 
 void PurchaseManager::postReceipt(const Form& request, int retriesLeft) {
     const auto replied = [this, request, retriesLeft](const HttpReply& reply) {
-        !reply.ok&& retriesLeft > 0 ? postReceipt(request, retriesLeft - 1) : onValidated(reply.json());
+        if (!reply.ok && retriesLeft > 0)
+            postReceipt(request, retriesLeft - 1);
+        else
+            onValidated(reply.json());
     };
     Kernel::http().post(this, Config::url("mobile/validate_receipt.php"), request, replied);
 }

@@ -50,7 +50,7 @@ Art {
         objectName: "joinFriend"
         x: look.width - width - look.margin
         y: refresh.y
-        width: 0.193 * Stage.h
+        width: Math.min(0.193 * Stage.h, look.width - refresh.width - 3 * look.margin)
         height: refresh.height
         visible: look.view.selected >= 0
         skin: "joinTableSelected"

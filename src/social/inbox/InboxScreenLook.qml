@@ -24,7 +24,7 @@ Item {
     }
     VirtualList {
         id: list
-        y: categories.y + categories.height + 3
+        y: categories.y + categories.height + 6
         width: look.width
         height: deleteAll.y - 3 - y
         flickableDirection: Flickable.VerticalFlick

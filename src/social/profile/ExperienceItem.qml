@@ -13,7 +13,7 @@ Art {
     Caption {
         id: won
         x: 0.02 * Stage.h
-        y: tile.height - height - 0.016 * Stage.h
+        y: tile.height - height - 0.009 * Stage.h
         width: tile.width / 2 - x - 1
         height: 0.04 * Stage.h
         text: "WON: " + tile.wins

@@ -15,11 +15,11 @@ Item {
             required property int index
             required property string modelData
 
-            x: index * band.width / 3 + 4
-            width: band.width / 3 - 8
+            x: index * band.width / 3 + 8
+            width: band.width / 3 - 16
             height: band.height
             text: modelData
-            size: 16
+            size: 14
             bold: true
             color: Theme.gold
         }

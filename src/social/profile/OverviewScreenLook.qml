@@ -87,6 +87,7 @@ Item {
             anchors.fill: parent
             anchors.margins: 5
             anchors.leftMargin: 0.38 * buddies.width
+            anchors.rightMargin: 8
             visible: look.known
             text: look.view.player.buddyCount + "\nBUDDIES"
             size: 16

@@ -22,6 +22,7 @@ Item {
             id: bankChip
             name: "buyChipsPokerChip"
             anchors.left: bankLabel.right
+            anchors.leftMargin: 3
             anchors.verticalCenter: parent.verticalCenter
             width: 0.075 * Stage.h
             height: width

@@ -78,6 +78,11 @@ void shot(Run& run) {
 
 using Command = void (*)(Run&);
 
+/// The app store turns the next purchase down.
+void refuse(Run& run) {
+    run.driver.simulator().store.nextPurchases << StandInStore::Purchase::Refused;
+}
+
 Command commandNamed(const QString& name) {
     static const QHash<QString, Command> commands = {
         {"wait", [](Run& run) { run.driver.wait(run.argument, run.limitMs); }},
@@ -91,6 +96,7 @@ Command commandNamed(const QString& name) {
         {"link", [](Run& run) { run.device().invoke({run.argument}); }},
         {"push", push},
         {"drop", [](Run& run) { run.sandbox().drop(); }},
+        {"refuse", refuse},
         {"texts", texts},
         {"sent", sent},
         {"shot", shot},
