@@ -191,6 +191,35 @@ TEST_F(SignIn, ALockedKeyStoreCostsNoAccount) {
     EXPECT_EQ(myId(), me.id);
 }
 
+TEST_F(SignIn, AMoveToTheSocialNetworkThatIsCutShortCostsNoAccount) {
+    signIn();
+    const auto breakOffTheMove = [this] {
+        simulator().socialNetwork.graphError = "{errorCode:2, errorMessage:Try later}";
+        drive("tap #facebook\ntap OKAY\nwait Login failure");
+        simulator().socialNetwork.graphError.clear();
+    };
+    breakOffTheMove();
+    drive("tap Reconnect\n" + SIGN_UP);
+    waitForLobby();
+    EXPECT_EQ(myId(), me.id) << "a new guest must not replace the one in the file";
+
+    breakOffTheMove();
+    launch();
+    waitForLobby();
+    EXPECT_EQ(posted(SESSION).last()["isfb"] + u' ' + posted(SESSION).last()["guestId"], "1 " + me.id);
+}
+
+TEST_F(SignIn, AGuestChoiceThatCameToNothingLeavesTheSocialNetworkUsable) {
+    sandbox().failWeb(SESSION);
+    launch();
+    drive("tap For full features\ntap Reconnect");
+    sandbox().restoreWeb(SESSION);
+    sandbox().failWeb("mobile/check_logins.php");
+    drive("tap GUEST LOGIN\ntap OKAY\ntap LOGIN TO VELMAR POKER");
+    waitForLobby();
+    EXPECT_EQ(posted(SESSION).last()["isfb"], "1");
+}
+
 TEST_F(SignIn, ARefusedGuestFileIsDropped) {
     const QByteArray elsewhere = R"({"userId":"1","password":"2","ip":"10.0.0.1"})";
     for (const QByteArray& content : {QByteArray("x"), QByteArray("\0\3[1]", 5),

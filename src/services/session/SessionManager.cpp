@@ -10,6 +10,7 @@ namespace {
 constexpr int SESSION_RETRIES = 3;
 constexpr int LOWEST_PASSWORD_TOKEN = 1'000'000;
 constexpr int HIGHEST_PASSWORD_TOKEN = 100'000'000;
+const QString KEY_STORE_LOCKED = "The key store is locked or unreachable";
 } // namespace
 
 SessionManager::SessionManager() : _socialSignIn(Kernel::platform().socialNetwork) {}
@@ -54,12 +55,27 @@ void SessionManager::beginSession(QObject* owner, Callback onOK, Failed onKO) {
     _onKO = whileAlive(owner, std::move(onKO));
 
     const bool transitioning = std::exchange(transitioningToFacebook, false);
-    if (!transitioning && GuestFile::exists() && !checkForFacebookSession())
+    const bool liveSession = checkForFacebookSession();
+    // The guest file comes before a new guest, who would take its place and leave the first account out of reach.
+    if (!transitioning && GuestFile::exists() && !(liveSession && isFacebookUser))
         signInFromGuestFile();
-    else if (transitioning || isFacebookUser)
-        signInWithSocialNetwork();
-    else
+    else if (!transitioning && !isFacebookUser && (_newGuestName || !liveSession))
         requestSession(SESSION_RETRIES);
+    else if (GuestFile::exists() && _userId.isEmpty())
+        resumeTransition();
+    else
+        signInWithSocialNetwork();
+}
+
+// A guest's move to the social network was cut short in an earlier run. The web server must hear who is moving.
+void SessionManager::resumeTransition() {
+    const std::function read = [this](GuestFile::Outcome outcome, const GuestFile::Credentials& credentials) {
+        if (outcome == GuestFile::Outcome::Unavailable)
+            return fail(KEY_STORE_LOCKED, ERROR_SERVER_CONNECTION);
+        _userId = credentials.userId;
+        signInWithSocialNetwork();
+    };
+    GuestFile::read(whileAlive(_attempt.get(), read));
 }
 
 void SessionManager::signInWithSocialNetwork() {
@@ -78,11 +94,10 @@ void SessionManager::signInFromGuestFile() {
         if (outcome == GuestFile::Outcome::Refused)
             return fail("Session file has incorrect data", "LOGIN_FAILED");
         if (outcome == GuestFile::Outcome::Unavailable)
-            return fail("The key store is locked or unreachable", ERROR_SERVER_CONNECTION);
+            return fail(KEY_STORE_LOCKED, ERROR_SERVER_CONNECTION);
         _loginId = _userId = credentials.userId;
         _userPasswordToken = credentials.password;
         isFacebookUser = credentials.isFacebook;
-        // A second account would take this one's place in the file, and nobody could reach the first again.
         _newGuestName.reset();
         requestSession(SESSION_RETRIES);
     };

@@ -45,6 +45,7 @@ public:
     int chosenGuestAvatar = 0;
 
 private:
+    void resumeTransition();
     void signInWithSocialNetwork();
     void signInFromGuestFile();
     void requestSession(int retriesLeft);

@@ -59,13 +59,14 @@ void SocialSignIn::queryPageLike() {
 
 void SocialSignIn::queryUser() {
     _identity.accessToken = accessToken();
-    ask("/me", {{"fields", "id"}}, [this](const QJsonObject& answer) {
-        _identity.userId = Convert::jsonText(answer["id"]);
+    const std::function onAnswer = [this](const SocialNetwork::GraphAnswer& answer) {
+        _identity.userId = Convert::jsonText(answer.body["id"]);
         if (_identity.userId.isEmpty())
             call(_onKO, SessionFailure{"Facebook returned no ID", ERROR_SERVER_CONNECTION});
         else
             call(_onOK, _identity);
-    });
+    };
+    _network.graphGet("/me", {{"fields", "id"}}, whileAlive(_attempt.get(), onAnswer));
 }
 
 QString SocialSignIn::accessToken() const {
