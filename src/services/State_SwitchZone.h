@@ -12,7 +12,6 @@ public:
     void setup(const QString& zoneName, int roomId, Callback onSwitchOK, Callback onSwitchKO = {});
     /// Starts the switch. It ends in one of the two callbacks, also when the server never answers.
     void init();
-    [[nodiscard]] bool isRunning() const { return _attempt != nullptr; }
 
 private:
     void logIn();

@@ -3,6 +3,7 @@
 #include "ui/text/CoreTextInput.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -43,10 +44,9 @@ TEST_F(Pulse, GrowsAndFiresOnTheLift) {
     EXPECT_DOUBLE_EQ(button->scale(), 1.3);
     driver().release(inside);
     EXPECT_EQ(fired, 1);
-    EXPECT_TRUE(button->animating());
+    EXPECT_GT(button->scale(), 1) << "it fires before it has shrunk";
     driver().advance(100);
     EXPECT_DOUBLE_EQ(button->scale(), 1);
-    EXPECT_FALSE(button->animating());
 }
 
 TEST_F(Pulse, AFingerThatStrayedFiresNothing) {
@@ -80,6 +80,14 @@ TEST_P(Input, TypesUpToItsLimit) {
     EXPECT_EQ(edits.size(), 5);
     EXPECT_EQ(enters.size(), 1);
     EXPECT_EQ(exits.size(), 1);
+}
+
+TEST_P(Input, TypingOverASelectionKeepsToTheAllowedCharacters) {
+    input->setProperty("restrict", "0-9");
+    drive("tap Say something\ntype 1a23");
+    QTest::keyClick(&simulator().window(), Qt::Key_A, Qt::ControlModifier);
+    drive("type x");
+    EXPECT_EQ(input->text(), "123");
 }
 
 TEST_P(Input, TheForcedCloseIsSilentAndCallsOnlyTheNewestCallback) {

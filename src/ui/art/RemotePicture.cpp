@@ -22,6 +22,4 @@ void RemotePicture::show(const QImage& picture) {
     setPicture(picture);
     if (std::exchange(_loaded, !picture.isNull()) != _loaded)
         emit loadedChanged();
-    if (!picture.isNull())
-        emit removeDefaultImage();
 }

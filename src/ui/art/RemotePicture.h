@@ -21,8 +21,6 @@ public:
 signals:
     void urlChanged();
     void loadedChanged();
-    /// The picture is in.
-    void removeDefaultImage();
 
 private:
     void show(const QImage& picture);

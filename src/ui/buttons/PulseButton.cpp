@@ -21,35 +21,27 @@ bool PulseButton::contains(const QPointF& point) const {
 
 void PulseButton::mousePressEvent(QMouseEvent*) {
     setPressed(true);
-    emit began();
     if (const auto last = std::exchange(_lastTapAt, {}); last && Kernel::wallClock().now() - *last <= DOUBLE_TAP_MS)
         emit doubleTapped();
 }
 
 void PulseButton::mouseMoveEvent(QMouseEvent* event) {
     if (!contains(event->position()))
-        stray();
+        setPressed(false);
     else if (!_pulses)
         setPressed(true);
 }
 
 void PulseButton::mouseReleaseEvent(QMouseEvent* event) {
     if (!_pressed || !contains(event->position()) || !Root::Instance().takesTouches())
-        return stray();
+        return setPressed(false);
     _lastTapAt = Kernel::wallClock().now();
     setPressed(false);
     emit triggered();
 }
 
 void PulseButton::mouseUngrabEvent() {
-    stray();
-}
-
-void PulseButton::stray() {
-    if (!_pressed)
-        return;
     setPressed(false);
-    emit shrinking();
 }
 
 void PulseButton::setPressed(bool pressed) {

@@ -23,16 +23,11 @@ public:
     explicit PulseButton(QQuickItem* parent = nullptr);
 
     [[nodiscard]] bool isPressed() const { return _pressed; }
-    /// From the touch until the button is back at its size.
-    [[nodiscard]] bool animating() const { return _pressed || _pulse.running(); }
     [[nodiscard]] bool contains(const QPointF& point) const override;
 
 signals:
-    void began();
     /// The second touch of a quick pair began.
     void doubleTapped();
-    /// The finger strayed, or something took the touch away.
-    void shrinking();
     void triggered();
 
     void setupChanged();
@@ -47,7 +42,6 @@ protected:
 
 private:
     void setPressed(bool pressed);
-    void stray();
 
     bool _pulses = true;
     QQuickItem* _pulseObject = nullptr;

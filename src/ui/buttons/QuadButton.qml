@@ -7,7 +7,6 @@ PulseButton {
     property color normCol: Theme.panel
     property color overCol: Theme.hairline
     property color textNormCol: "white"
-    property color textOverCol: textNormCol
     property alias label: caption.text
     property alias fontSize: caption.size
 
@@ -19,6 +18,6 @@ PulseButton {
         anchors.fill: parent
         anchors.margins: 1
         size: 16
-        color: button.pressed ? button.textOverCol : button.textNormCol
+        color: button.textNormCol
     }
 }

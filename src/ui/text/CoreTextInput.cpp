@@ -53,11 +53,12 @@ void CoreTextInput::closeKeyboard(Callback callback) {
         QMetaObject::invokeMethod(scope(), complete, Qt::QueuedConnection);
 }
 
+// A text that the owner set may break the rules already. An edit only must not make it worse.
 bool CoreTextInput::allows(const QString& text) const {
-    if (text.size() < _text.size())
-        return true;
-    return text.size() <= _maxChars &&
-           (_restrict.isEmpty() || !text.contains(QRegularExpression("[^" + _restrict + u']')));
+    if (text.size() > std::max<qsizetype>(_maxChars, _text.size()))
+        return false;
+    const QRegularExpression forbidden("[^" + _restrict + u']');
+    return _restrict.isEmpty() || text.count(forbidden) <= _text.count(forbidden);
 }
 
 void CoreTextInput::onEdited(const QString& text) {

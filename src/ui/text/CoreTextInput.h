@@ -32,7 +32,6 @@ class CoreTextInput : public View {
     Q_PROPERTY(int maxChars MEMBER _maxChars NOTIFY styleChanged)
     /// The characters that may be typed, such as "0-9"; empty allows all.
     Q_PROPERTY(QString restrict MEMBER _restrict NOTIFY styleChanged)
-    Q_PROPERTY(bool editing READ isEditing NOTIFY editingChanged)
 
 public:
     [[nodiscard]] QString text() const { return _text; }
