@@ -1,12 +1,20 @@
 #include "Mutator.h"
 #include "Rough.h"
+#include "signin/connection/Popup_Connect.h"
+#include "sim/drive/Sight.h"
+#include "ui/Root.h"
+#include "ui/popups/PopupManager.h"
 
 #include <QJsonDocument>
 
 namespace {
 
 const QString TRAP = "trap.png";
-constexpr int BLOWS_A_SCREEN = 60;
+constexpr int SCREENS = 5;
+constexpr int VOLLEYS_A_SCREEN = 100;
+constexpr int FRAMES_A_VOLLEY = 6;
+/// The latest frames are the ones that the screen in front listens to.
+constexpr int RECENT_FRAMES = 12;
 
 /// What the sandbox never sends by itself.
 const char* const RARE_MESSAGES[] = {
@@ -23,78 +31,156 @@ const char* const RARE_MESSAGES[] = {
     R"(["cb","1","100","luck"])",
     R"(["rADM","1","1"])",
     R"(["rUHR","1","201,204"])",
+    R"(["rBIU","1","3","9000","200","2000"])",
+    R"(["rBIT","1"])",
+    R"(["rRB","1","3","7"])",
+    R"(["rTO","1","3","7"])",
+    R"(["rSI","1","request"])",
+    R"(["rUFC","1"])",
+    R"(["rTGRB","1"])",
+    R"(["rGB","1"])",
+    R"(["eER","1"])",
+    R"(["sitKO","1"])",
 };
 
-const char* const ENDPOINTS[] = {"payments_package-list-new.php", "message-detail.php",          "mobile/luckycode.php",
-                                 "mobile/get_guest_avatars.php",  "mobile/validate_receipt.php", "images/*"};
+/// Sound replies of the web server, to be spoilt.
+const std::pair<const char*, const char*> WEB_REPLIES[] = {
+    {"getVersionNumber.php", R"({"android":"1.0.0","ios":"1.0.0"})"},
+    {"mobile/check_logins.php", R"({"success":false,"code":"LOGIN_FAILED","message":"No"})"},
+    {"mobile/start_session.php", R"({"success":true,"id":"1001","token":"1","first":"Tess","fb_email":""})"},
+    {"mobile/get_guest_avatars.php", "12"},
+    {"mobile/set_guest_details.php", "1"},
+    {"payments_package-list-new.php",
+     R"({"packages":[{"id":"1","price_display":4.99,"mobile_chip_id":"com.tornvale.velmarpoker.thedondeal",)"
+     R"("quantity":5000,"include_elite":1,"include_day_pass":1,"tag":"BEST"}]})"},
+    {"mobile/validate_receipt.php", R"({"success":1,"payment_id":1,"status":"completed","receipt":"{}","data":""})"},
+    {"mobile/luckycode.php", R"({"success":1,"luckycode_response":{"exists":1,"already_used":0,"active":1,)"
+                             R"("boost_chips":500,"boost_elite_day":1,"boost_elite_month":0}})"},
+    {"report-problem.php", "success=1"},
+    {"message-detail.php", "success=1&message=Hello"},
+    {"banned_words.list", "x"},
+    {"images/*", "x"},
+};
 
 struct HostileServer : Rough {
     /// Real frames by their kind or command, so that the rare ones are thrown as often as the common ones.
     QMap<QString, QStringList> traffic;
+    QStringList recent;
+    QStringList heldBack;
+    std::optional<Mutator> mutator;
 
     void remember(const QString& frame) {
         const QJsonDocument json = QJsonDocument::fromJson(frame.toUtf8());
-        traffic[json["data"][0].toString(json["t"].toString())] << frame;
+        const QString kind = json["data"][0].toString(json["t"].toString());
+        // After a kick the client would hear nothing more.
+        if (kind == "nUL")
+            return;
+        if (!traffic[kind].contains(frame))
+            traffic[kind] << frame;
+        recent << frame;
+        if (recent.size() > RECENT_FRAMES)
+            recent.removeFirst();
     }
 
-    void record(const QString& area) {
+    void startListening(const QString& area) {
         startOver(area, [this](const QString& frame) {
             remember(frame);
             return QStringList{frame};
         });
-        drive(routes(area).last());
     }
 
-    void throwSomething(Mutator& mutator) {
+    /// From here on the servers' own answers are spoilt, doubled and overtaken.
+    void turnHostile() {
+        heldBack.clear();
+        sandbox().setFrameFilter([this](const QString& frame) {
+            remember(frame);
+            heldBack.prepend(pick(2) == 0 ? mutator->spoilFrame(frame) : frame);
+            if (pick(10) == 0)
+                heldBack << frame;
+            return pick(5) == 0 ? QStringList() : std::exchange(heldBack, {});
+        });
+        for (const auto& [path, reply] : WEB_REPLIES) {
+            if (pick(2) == 0)
+                sandbox().overrideWeb(path, 200, mutator->spoilReply(reply).toUtf8());
+        }
+    }
+
+    void throwSomething(bool late) {
         const QStringList& kind = *std::next(traffic.cbegin(), pick(traffic.size()));
-        const QString& frame = kind[pick(kind.size())];
-        sandbox().pushFrame(pick(5) == 0 ? frame : mutator.spoilFrame(frame));
+        QString frame = kind[pick(kind.size())];
+        if (late && pick(15) == 0)
+            frame =
+                R"({"t":"ext","type":"str","data":)" + QString(RARE_MESSAGES[pick(std::size(RARE_MESSAGES))]) + u'}';
+        else if (pick(3) == 0)
+            frame = recent[pick(recent.size())];
+        sandbox().pushFrame(pick(5) == 0 ? frame : mutator->spoilFrame(frame));
+    }
+
+    /// No spoilt field spells "NaN", so the client would have worked that out by itself.
+    void expectOnlyNumbers() {
+        const sim::Sight sight;
+        EXPECT_FALSE(sight.find("NaN")) << sight.texts().join(" / ").left(500).toStdString();
+        for (QList<QQuickItem*> items{&Root::Instance()}; !items.isEmpty();) {
+            const QQuickItem* item = items.takeLast();
+            const double sum =
+                item->x() + item->y() + item->width() + item->height() + item->rotation() + item->scale();
+            EXPECT_TRUE(qIsFinite(sum)) << item->metaObject()->className();
+            items << item->childItems();
+        }
+    }
+
+    void attack(const Route& route) {
+        SCOPED_TRACE(route.screen.toStdString());
+        startListening(GetParam());
+        mutator.emplace(random, sandbox().baseUrl() + TRAP);
+        drive(route.approach);
+        // Half of the screens are already built from spoilt answers, and so may never appear.
+        if (pick(2) == 0) {
+            turnHostile();
+            for (const QString& line : route.lastSteps.split(u'\n', Qt::SkipEmptyParts))
+                drive(line.startsWith("tap ") || line.startsWith("wait ") || line.startsWith("drag ") ? "try " + line
+                                                                                                      : line);
+        } else {
+            drive(route.lastSteps);
+            turnHostile();
+        }
+
+        PopupManager& popups = PopupManager::getInstance();
+        const QPointer<Popup> target = popups.topmost();
+        for (int volley = 0; volley < VOLLEYS_A_SCREEN; ++volley) {
+            // The screen that we came for takes its share before touches and pushes replace it.
+            const bool late = volley >= VOLLEYS_A_SCREEN / 2;
+            for (int i = 0; i < FRAMES_A_VOLLEY; ++i)
+                throwSomething(late);
+            driver().advance(pick(120));
+            if (late && pick(2) == 0)
+                pick(3) == 0 ? headForAHand() : touchSomething();
+            if (pick(4) == 0)
+                expectOnlyNumbers();
+            if (pick(12) == 0)
+                driver().draw();
+            // Left alone, the popups that the frames open would hide it for most of the time.
+            Popup* top = popups.topmost();
+            if (top && top != target && !qobject_cast<Popup_Connect*>(top) && pick(late ? 12 : 3) == 0)
+                popups.close(top, false);
+        }
+        sandbox().setFrameFilter({});
+        expectAlive();
+        EXPECT_THAT(posted(TRAP), testing::IsEmpty());
+        EXPECT_THAT(simulator().device().browsed, testing::Each(testing::Property(&QUrl::isLocalFile, false)));
     }
 };
 
 } // namespace
 
 TEST_P(HostileServer, BreaksNoScreen) {
-    record("table");
-    record(GetParam());
-    QMap<QString, QStringList> quiet = traffic;
-    for (const QString data : RARE_MESSAGES)
-        remember(R"({"t":"ext","type":"str","data":)" + data + u'}');
-    QMap<QString, QStringList> loud = traffic;
+    // Some hands played to their end, so that every screen also hears what was meant for a table.
+    startListening("table");
+    drive("tap Piccadilly\ntap Join Table\ntap #sitButton\ntap CUSTOM BUY IN:");
+    ASSERT_TRUE(driver().advanceUntil([this] { return traffic.contains("win"); }));
 
-    for (int round = 0; round < length; ++round) {
-        for (const QString& route : routes(GetParam())) {
-            startOver(GetParam());
-            drive(route);
-            SCOPED_TRACE(route.right(120).toStdString());
-
-            // Live answers are spoilt, doubled and held back as well.
-            Mutator mutator(random, sandbox().baseUrl() + TRAP);
-            sandbox().setFrameFilter([&, held = QStringList()](const QString& frame) mutable -> QStringList {
-                held.prepend(pick(2) == 0 ? mutator.spoilFrame(frame) : frame);
-                if (pick(10) == 0)
-                    held << frame;
-                return pick(5) == 0 ? QStringList() : std::exchange(held, {});
-            });
-            sandbox().overrideWeb(ENDPOINTS[pick(std::size(ENDPOINTS))], 200, mutator.spoilText({}).toUtf8());
-
-            for (int blow = 0; blow < BLOWS_A_SCREEN; ++blow) {
-                // The screen that we came for takes its share before touches and pushes replace it.
-                const bool late = blow >= BLOWS_A_SCREEN / 2;
-                traffic = late ? loud : quiet;
-                throwSomething(mutator);
-                driver().advance(pick(120));
-                if (late && pick(3) == 0)
-                    touchSomething();
-                if (pick(20) == 0)
-                    driver().draw();
-            }
-            sandbox().setFrameFilter({});
-            expectAlive();
-            EXPECT_THAT(posted(TRAP), testing::IsEmpty());
-            EXPECT_THAT(simulator().device().browsed, testing::Each(testing::Property(&QUrl::isLocalFile, false)));
-        }
-    }
+    for (const Route& route : someRoutes(SCREENS))
+        attack(route);
     // A client that was lied to asks for things that the sandbox knows nothing of.
     std::ignore = sandbox().takeErrors();
 }

@@ -3,14 +3,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUrl>
 
 Mutator::Mutator(QRandomGenerator& random, const QString& trapUrl) : _random(random) {
-    _poisons = QString("|0|1|2|-1|-7|9|10|0.5|2147483647|-2147483648|99999999999999999999|1e308|-1e308|1e-300|NaN|"
+    _poisons = QString("|0|1|2|-1|-7|9|10|0.5|2147483647|-2147483648|99999999999999999999|1e308|-1e308|1e-300|nan|"
                        "Infinity|abc|Xx|BACK|%1%2|../../x|;;;|:::|,,,|{}|[]|{\"a\":[null]}")
                    .split(u'|');
+    // An address does not survive in a record that colons separate. A picture without one is missed with a warning.
+    _poisons << "<img src='missing.png'>";
     _poisons << "|||" << QString(5000, u'W') << QString::fromUtf8("\n\t\u202e\U0001F0A1\x01", 10)
-             << "<img src=" + trapUrl + "><b><font size=99 color=red>x"
-             << "</font></b><a href='file:///etc/passwd'>&lt;img src=" + trapUrl + "&gt;";
+             << "<img src='" + trapUrl + "'><b><font size='99' color='red'>x"
+             << "</font></b><a href='file:///etc/passwd'>&lt;img src='" + trapUrl + "'&gt;";
 }
 
 QString Mutator::poison() {
@@ -59,14 +62,20 @@ QJsonValue Mutator::spoil(const QJsonValue& value) {
     return spoilText(value.toString());
 }
 
+QString Mutator::spoilReply(const QString& reply) {
+    if (const qsizetype lastValue = reply.lastIndexOf(u'=') + 1)
+        return reply.left(lastValue) + QUrl::toPercentEncoding(poison());
+    return spoilText(reply);
+}
+
 QString Mutator::spoilFrame(const QString& text) {
     QJsonObject frame = QJsonDocument::fromJson(text.toUtf8()).object();
-    for (int i = _random.bounded(1, 4); i > 0; --i) {
+    for (int i = oneIn(4) ? 15 : _random.bounded(1, 4); i > 0; --i) {
         // Mostly the payload: a frame whose kind or command is spoilt is merely ignored.
         QJsonArray data = frame["data"].toArray();
-        if (data.size() > 2 && !oneIn(10)) {
+        if (data.size() > 2 && !oneIn(40)) {
             const int at = _random.bounded(2, static_cast<int>(data.size()));
-            oneIn(6) ? data.removeLast() : data.replace(at, spoilText(data[at].toString()));
+            oneIn(12) ? data.removeLast() : data.replace(at, spoilText(data[at].toString()));
             frame["data"] = data;
         } else if (frame.contains("vars") && !oneIn(10)) {
             frame["vars"] = spoil(frame["vars"]);

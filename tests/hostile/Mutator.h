@@ -11,10 +11,12 @@ public:
     Mutator(QRandomGenerator& random, const QString& trapUrl);
 
     [[nodiscard]] QString spoilFrame(const QString& frame);
-    /// Drops or replaces some of the fields packed in a text.
-    [[nodiscard]] QString spoilText(const QString& text);
+    /// A body of the web server's: JSON, a form or plain text.
+    [[nodiscard]] QString spoilReply(const QString& reply);
 
 private:
+    /// Drops or replaces some of the fields packed in a text.
+    [[nodiscard]] QString spoilText(const QString& text);
     [[nodiscard]] QJsonValue spoil(const QJsonValue& value);
     [[nodiscard]] QString poison();
     [[nodiscard]] bool oneIn(int n) { return _random.bounded(n) == 0; }

@@ -2,44 +2,62 @@
 
 #include "sim/drive/Sight.h"
 #include "ui/Root.h"
-#include "ui/buttons/PulseButton.h"
-#include "ui/text/CoreTextInput.h"
+
+namespace {
+
+/// The middle of every enabled item in sight that is of one of these classes.
+QList<QPoint> middlesOf(std::initializer_list<const char*> classes) {
+    QList<QPoint> points;
+    const sim::Sight sight;
+    for (const sim::Sight::Thing& thing : sight.things()) {
+        const auto isOne = [&thing](const char* name) { return thing.item->inherits(name); };
+        if (thing.item->isEnabled() && std::ranges::any_of(classes, isOne))
+            points << thing.area.center().toPoint();
+    }
+    return points;
+}
+
+} // namespace
 
 void Rough::SetUp() {
     random.seed(qEnvironmentVariableIntValue("VELMAR_ROUGH_SEED") * 1000 + qHash(QByteArray(GetParam()), 0) % 1000);
     length = std::max(1, qEnvironmentVariableIntValue("VELMAR_ROUGH_LENGTH"));
 }
 
-QStringList Rough::routes(const QString& area) {
-    QFile script(SCREENS_DIR "/" + area + ".drive");
+QList<Rough::Route> Rough::someRoutes(int count) {
+    QFile script(SCREENS_DIR "/" + QString(GetParam()) + ".drive");
     EXPECT_TRUE(script.open(QIODevice::ReadOnly));
-    QStringList routes;
-    QString route;
+    QList<Route> routes;
+    QString approach;
+    QString steps;
     for (const QString& line : QString(script.readAll()).split(u'\n')) {
-        if (line.startsWith("shot "))
-            routes << route;
-        else
-            route += line + u'\n';
+        if (line.startsWith("shot ")) {
+            routes << Route{line.section(u'/', -1), approach, steps};
+            approach += std::exchange(steps, {});
+        } else {
+            steps += line + u'\n';
+        }
     }
-    return routes;
+    std::shuffle(routes.begin(), routes.end(), random);
+    QList<Route> chosen;
+    for (int i = 0; i < count * length; ++i)
+        chosen << routes.at(i % routes.size());
+    return chosen;
 }
 
 void Rough::startOver(const QString& area, sandbox::Sandbox::FrameFilter filter) {
     std::ignore = sandbox().takeErrors();
     const bool firstStart = area == "first-start";
-    prepare({.bonuses = firstStart});
+    // Only iOS offers the guest login.
+    prepare({.device = firstStart || pick(2) == 0 ? "ios-phone" : "small-phone", .bonuses = firstStart});
     sandbox().setFrameFilter(std::move(filter));
     firstStart ? launch() : signIn();
 }
 
 void Rough::touchSomething() {
     const QSize window = simulator().window().size();
-    QList<QPoint> points{{pick(window.width()), pick(window.height())}};
-    const sim::Sight sight;
-    for (const auto& thing : sight.things()) {
-        if (qobject_cast<PulseButton*>(thing.item) || qobject_cast<CoreTextInput*>(thing.item))
-            points << thing.area.center().toPoint();
-    }
+    QList<QPoint> points = middlesOf({"PulseButton", "QQuickTextInput", "QQuickTextEdit", "QQuickMouseArea"});
+    points.append({pick(window.width()), pick(window.height())});
     QPoint point = points[pick(points.size())];
     driver().press(point);
     if (pick(8) == 0) {
@@ -50,8 +68,19 @@ void Rough::touchSomething() {
     driver().release(point);
 }
 
+void Rough::headForAHand() {
+    const sim::Sight sight;
+    for (const char* target : {"#bRaise", "CUSTOM BUY IN:", "#sitButton", "PLAY NOW", "#cross"}) {
+        if (const auto point = sight.locate(target)) {
+            driver().press(*point);
+            return driver().release(*point);
+        }
+    }
+}
+
 void Rough::expectAlive() {
     EXPECT_TRUE(driver().advanceUntil([] { return Root::Instance().takesTouches(); }, 2000));
-    EXPECT_TRUE(driver().advanceUntil([this] { return !driver().texts().isEmpty(); }, 35'000));
+    EXPECT_TRUE(driver().advanceUntil([] { return !middlesOf({"PulseButton"}).isEmpty(); }, 35'000))
+        << "Nothing to touch. On the screen: " << driver().texts().join(" / ").left(500).toStdString();
     driver().draw();
 }

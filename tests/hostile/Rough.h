@@ -10,14 +10,23 @@ class Rough : public Journey, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override;
 
-    /// For each screen of an area, the commands that lead there.
-    [[nodiscard]] static QStringList routes(const QString& area);
+    /// The commands that lead to one screen.
+    struct Route {
+        QString screen;
+        QString approach; ///< as far as the screen before
+        QString lastSteps;
+    };
+
+    /// So many routes, times the length of the run. None comes again before all have had their turn.
+    [[nodiscard]] QList<Route> someRoutes(int count);
     /// A fresh player, where the area's script begins.
     void startOver(const QString& area, sandbox::Sandbox::FrameFilter filter = {});
 
     /// Mostly on a button, sometimes anywhere.
     void touchSomething();
-    /// The stage must take touches again, and show something, soon after the trouble stops.
+    /// One touch towards a seat and a bet, which chance alone seldom finds.
+    void headForAHand();
+    /// The stage must take touches again, and offer something to touch, soon after the trouble stops.
     void expectAlive();
 
     [[nodiscard]] int pick(qsizetype count) { return random.bounded(static_cast<int>(count)); }

@@ -2,24 +2,27 @@
 
 namespace {
 
-constexpr int STARTS = 4;
+constexpr int STARTS = 2;
 constexpr int MOVES_A_START = 150;
+constexpr int MOVES_A_CHECK = 10;
 
 struct RoughHands : Rough {
     void doSomething() {
         const int dice = pick(100);
-        if (dice < 70) {
+        if (dice < 65) {
             touchSomething();
-        } else if (dice < 82) {
+        } else if (dice < 80) {
+            headForAHand();
+        } else if (dice < 85) {
             drive("key back");
         } else if (dice < 88) {
             drive("type 4<b>&x\nkey enter");
         } else if (dice < 93) {
             drive("background");
-            driver().advance(pick(20'000));
+            driver().advance(pick(4) == 0 ? pick(30'000) : pick(2000));
             drive("foreground");
         } else if (dice < 94) {
-            drive("drop");
+            drive(pick(3) == 0 ? R"(push ["nUL","1"])" : "drop");
         } else {
             driver().advance(pick(8000));
             driver().draw();
@@ -31,16 +34,17 @@ struct RoughHands : Rough {
 } // namespace
 
 TEST_P(RoughHands, BreakNothingAndSendNothingWrong) {
-    const QStringList ways = routes(GetParam());
-    for (int start = 0; start < STARTS * length; ++start) {
+    for (const Route& route : someRoutes(STARTS)) {
         startOver(GetParam());
-        drive(ways[pick(ways.size())]);
-        for (int move = 0; move < MOVES_A_START; ++move) {
+        SCOPED_TRACE(route.screen.toStdString());
+        drive(route.approach + route.lastSteps);
+        for (int move = 1; move <= MOVES_A_START; ++move) {
             doSomething();
             if (simulator().device().exited)
                 launch();
+            if (move % MOVES_A_CHECK == 0)
+                expectAlive();
         }
-        expectAlive();
         EXPECT_THAT(sandbox().takeErrors(), testing::IsEmpty());
     }
 }
