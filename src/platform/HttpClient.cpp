@@ -33,24 +33,30 @@ void later(QObject* owner, Callback action) {
         QMetaObject::invokeMethod(owner, std::move(action), Qt::QueuedConnection);
 }
 
+// One that has just failed is about to finish, and Qt does not let it fail twice.
+void cancel(QNetworkReply* reply) {
+    if (reply->error() == QNetworkReply::NoError)
+        reply->abort();
+}
+
 /// Aborts a reply that falls silent, outgrows the cap or is redirected somewhere unsafe.
 void guard(QNetworkReply* reply, WallClock& clock) {
     const auto silence = std::make_shared<Timer>();
     const auto heard = [reply, &clock, silence] {
         silence->stop();
-        *silence = clock.once(reply, SILENCE_LIMIT_MS, [reply] { reply->abort(); });
+        *silence = clock.once(reply, SILENCE_LIMIT_MS, [reply] { cancel(reply); });
     };
     heard();
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, heard] {
         heard();
         if (reply->bytesAvailable() > MAX_REPLY_BYTES)
-            reply->abort();
+            cancel(reply);
     });
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
         if (Address::mayFetch(target) && (target.scheme() == "https" || reply->request().url().scheme() == "http"))
             emit reply->redirectAllowed();
         else
-            reply->abort();
+            cancel(reply);
     });
 }
 
@@ -133,7 +139,7 @@ void HttpClient::send(QObject* owner, const QUrl& url, const std::optional<QByte
     ++_pending;
 
     guard(reply, _clock);
-    connect(owner, &QObject::destroyed, reply, &QNetworkReply::abort);
+    connect(owner, &QObject::destroyed, reply, [reply] { cancel(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply, owner = QPointer(owner), done = std::move(done)] {
         disconnect(reply, &QNetworkReply::finished, this, nullptr);
         --_pending;
