@@ -1,6 +1,7 @@
 #include "Mutator.h"
 #include "Rough.h"
 #include "signin/connection/Popup_Connect.h"
+#include "signin/connection/State_Disconnected.h"
 #include "sim/drive/Sight.h"
 #include "ui/Root.h"
 #include "ui/popups/PopupManager.h"
@@ -61,6 +62,10 @@ const std::pair<const char*, const char*> WEB_REPLIES[] = {
     {"banned_words.list", "x"},
     {"images/*", "x"},
 };
+
+bool isTheOnlyWayOn(const Popup* popup) {
+    return dynamic_cast<const Popup_Connect*>(popup) || dynamic_cast<const State_Disconnected*>(popup);
+}
 
 struct HostileServer : Rough {
     /// Real frames by their kind or command, so that the rare ones are thrown as often as the common ones.
@@ -161,7 +166,7 @@ struct HostileServer : Rough {
                 driver().draw();
             // Left alone, the popups that the frames open would hide it for most of the time.
             Popup* top = popups.topmost();
-            if (top && top != target && !qobject_cast<Popup_Connect*>(top) && pick(late ? 12 : 3) == 0)
+            if (top && top != target && !isTheOnlyWayOn(top) && pick(late ? 12 : 3) == 0)
                 popups.close(top, false);
         }
         sandbox().setFrameFilter({});

@@ -2,6 +2,7 @@
 
 #include "sim/drive/Sight.h"
 #include "ui/Root.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -15,6 +16,12 @@ QList<QPoint> middlesOf(std::initializer_list<const char*> classes) {
             points << thing.area.center().toPoint();
     }
     return points;
+}
+
+const char* inFront() {
+    const View* popup = PopupManager::getInstance().topmost();
+    const View* view = popup ? popup : Root::currentState();
+    return view ? view->metaObject()->className() : "an empty stage";
 }
 
 } // namespace
@@ -81,6 +88,6 @@ void Rough::headForAHand() {
 void Rough::expectAlive() {
     EXPECT_TRUE(driver().advanceUntil([] { return Root::Instance().takesTouches(); }, 2000));
     EXPECT_TRUE(driver().advanceUntil([] { return !middlesOf({"PulseButton"}).isEmpty(); }, 35'000))
-        << "Nothing to touch. On the screen: " << driver().texts().join(" / ").left(500).toStdString();
+        << "Nothing to touch in " << inFront() << ": " << driver().texts().join(" / ").left(500).toStdString();
     driver().draw();
 }

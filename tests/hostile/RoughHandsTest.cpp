@@ -1,4 +1,6 @@
 #include "Rough.h"
+#include "ui/Root.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -7,6 +9,14 @@ constexpr int MOVES_A_START = 150;
 constexpr int MOVES_A_CHECK = 10;
 
 struct RoughHands : Rough {
+    /// A lobby or a table without a server behind it looks alive, but leads nowhere.
+    bool isStranded() {
+        const bool playing = Root::isCurrent(StateId::LobbyState) || Root::isCurrent(StateId::RoomState);
+        const auto isInARoom = [this](const QString& id) { return sandbox().roomOf(id) != 0; };
+        return playing && !PopupManager::getInstance().topmost() &&
+               std::ranges::none_of(sandbox().playerIds(), isInARoom);
+    }
+
     void doSomething() {
         const int dice = pick(100);
         if (dice < 65) {
@@ -44,8 +54,18 @@ TEST_P(RoughHands, BreakNothingAndSendNothingWrong) {
                 launch();
             if (move % MOVES_A_CHECK == 0)
                 expectAlive();
+            ASSERT_FALSE(isStranded()) << "after move " << move;
         }
         EXPECT_THAT(sandbox().takeErrors(), testing::IsEmpty());
+    }
+}
+
+TEST_F(Journey, TheBackKeyLeadsNoWayAroundALostConnection) {
+    for (const QString loss : {"drop", R"(push ["nUL","1"])"}) {
+        prepare();
+        signIn();
+        drive("tap PLAY NOW\nwait #leaveButton\n" + loss + "\nwait Reconnect\nkey back\nadvance 700");
+        EXPECT_TRUE(sees("Reconnect")) << loss.toStdString();
     }
 }
 

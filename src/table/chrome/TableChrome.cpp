@@ -4,6 +4,7 @@
 #include "platform/Device.h"
 #include "rewards/features/Popup_FeatureMenu.h"
 #include "services/Kernel.h"
+#include "services/ServerTidewire.h"
 #include "services/UsersData.h"
 #include "social/leaderboard/LeaderboardDrawer.h"
 #include "social/profile/State_Profile.h"
@@ -37,7 +38,11 @@ void TableChrome::build() {
     listen(&_seating, &Seating::satOutChanged, [this] { emit changed(); });
     listen(&UsersData::Instance(), &UsersData::refresh, &TableChrome::refresh);
     listen(&Root::Instance(), &Root::stateTouched, &TableChrome::onTouch);
-    listen(&Root::Instance(), &Root::backPressed, &TableChrome::keyPressed);
+    const auto backKey = listen(&Root::Instance(), &Root::backPressed, &TableChrome::keyPressed);
+    // Leaving would sweep away the popup that reconnects, and end in a lobby without a server.
+    for (const auto ended :
+         {&ServerTidewire::onConnectionLost, &ServerTidewire::loggedInElsewhere, &ServerTidewire::maintenanceStarted})
+        listen(&ServerTidewire::Instance(), ended, [backKey] { disconnect(backKey); });
     onMessage("rTGRB", [](const Fields&) { PopupManager::getInstance().closeType<State_Profile>(); });
     onMessage("rSGO", &TableChrome::onSitAndGoOver);
     onMessage("rGB", [](const Fields&) { PopupManager::open<Popup_BannedFromGifts>(); });
