@@ -33,10 +33,13 @@ void later(QObject* owner, Callback action) {
         QMetaObject::invokeMethod(owner, std::move(action), Qt::QueuedConnection);
 }
 
-// One that has just failed is about to finish, and Qt does not let it fail twice.
-void cancel(QNetworkReply* reply) {
-    if (reply->error() == QNetworkReply::NoError)
-        reply->abort();
+/// Qt complains when a reply fails twice. So one that has just failed is left to finish, and an aborted one goes
+/// before a failure that is already on its way can reach it.
+void discard(QNetworkReply* reply) {
+    if (reply->isFinished() || reply->error() != QNetworkReply::NoError)
+        return;
+    reply->abort();
+    delete reply;
 }
 
 /// Aborts a reply that falls silent, outgrows the cap or is redirected somewhere unsafe.
@@ -44,19 +47,19 @@ void guard(QNetworkReply* reply, WallClock& clock) {
     const auto silence = std::make_shared<Timer>();
     const auto heard = [reply, &clock, silence] {
         silence->stop();
-        *silence = clock.once(reply, SILENCE_LIMIT_MS, [reply] { cancel(reply); });
+        *silence = clock.once(reply, SILENCE_LIMIT_MS, [reply] { reply->abort(); });
     };
     heard();
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, heard] {
         heard();
         if (reply->bytesAvailable() > MAX_REPLY_BYTES)
-            cancel(reply);
+            reply->abort();
     });
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
         if (Address::mayFetch(target) && (target.scheme() == "https" || reply->request().url().scheme() == "http"))
             emit reply->redirectAllowed();
         else
-            cancel(reply);
+            reply->abort();
     });
 }
 
@@ -139,7 +142,7 @@ void HttpClient::send(QObject* owner, const QUrl& url, const std::optional<QByte
     ++_pending;
 
     guard(reply, _clock);
-    connect(owner, &QObject::destroyed, reply, [reply] { cancel(reply); });
+    connect(owner, &QObject::destroyed, reply, [reply] { discard(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply, owner = QPointer(owner), done = std::move(done)] {
         disconnect(reply, &QNetworkReply::finished, this, nullptr);
         --_pending;
