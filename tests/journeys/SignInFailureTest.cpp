@@ -128,7 +128,11 @@ TEST_F(SignInFailure, NoRoadWaitsForEver) {
 }
 
 TEST_F(SignInFailure, AFailedAvatarCountIsNoDeadEnd) {
-    sandbox().failWeb("mobile/get_guest_avatars.php");
-    launch();
-    drive("tap GUEST LOGIN\ntap Enter first\ntype Al\ntap OKAY\nwait " + GENERAL_ERROR);
+    const QString count = "mobile/get_guest_avatars.php";
+    for (const bool answered : {false, true}) {
+        prepare();
+        answered ? sandbox().overrideWeb(count, 200, "<html>") : sandbox().failWeb(count);
+        launch();
+        drive("tap GUEST LOGIN\ntap Enter first\ntype Al\ntap OKAY\nwait " + GENERAL_ERROR);
+    }
 }

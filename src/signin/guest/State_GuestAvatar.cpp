@@ -23,7 +23,10 @@ void State_GuestAvatar::build() {
     post("mobile/get_guest_avatars.php", {}, [this](const HttpReply& reply) {
         if (!reply.ok)
             return Popup_Connect::open().showFailure({reply.error, ERROR_SERVER_CONNECTION});
-        after(PAUSE_SECONDS, [this, pictures = picturesFor(reply)] {
+        const QStringList pictures = picturesFor(reply);
+        if (pictures.isEmpty())
+            return Popup_Connect::open().showFailure({"There are no avatars to choose from", ERROR_SERVER_CONNECTION});
+        after(PAUSE_SECONDS, [this, pictures] {
             _pictures = pictures;
             _loading = false;
             emit picturesChanged();
