@@ -37,7 +37,8 @@ QList<Rough::Route> Rough::someRoutes(int count) {
     QList<Route> routes;
     QString approach;
     QString steps;
-    for (const QString& line : QString(script.readAll()).split(u'\n')) {
+    const QRegularExpression deviceMarks("^(mobile: |desktop: .*)", QRegularExpression::MultilineOption);
+    for (const QString& line : QString(script.readAll()).remove(deviceMarks).split(u'\n')) {
         if (line.startsWith("shot ")) {
             routes << Route{line.section(u'/', -1), approach, steps};
             approach += std::exchange(steps, {});
@@ -54,10 +55,13 @@ QList<Rough::Route> Rough::someRoutes(int count) {
 
 void Rough::startOver(const QString& area, sandbox::Sandbox::FrameFilter filter) {
     std::ignore = sandbox().takeErrors();
-    const bool firstStart = area == "first-start";
+    const bool noAccount = area.startsWith("signin/");
+    const bool firstStart = noAccount || area == "first-start";
     // Only iOS offers the guest login.
-    prepare({.device = firstStart || pick(2) == 0 ? "ios-phone" : "small-phone", .bonuses = firstStart});
+    prepare({.device = noAccount || pick(2) == 0 ? "ios-phone" : "small-phone", .bonuses = firstStart});
     sandbox().setFrameFilter(std::move(filter));
+    if (!noAccount)
+        giveGuestAccount();
     firstStart ? launch() : signIn();
 }
 

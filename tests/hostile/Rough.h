@@ -35,4 +35,5 @@ protected:
     int length = 1;
 };
 
-inline const auto EVERY_AREA = testing::Values("first-start", "lobby", "table", "store", "social");
+inline const auto EVERY_AREA =
+    testing::Values("first-start", "lobby", "table", "store", "social", "signin/guest", "signin/social");
