@@ -91,7 +91,9 @@ void Rough::headForAHand() {
 
 void Rough::expectAlive() {
     EXPECT_TRUE(driver().advanceUntil([] { return Root::Instance().takesTouches(); }, 2000));
-    EXPECT_TRUE(driver().advanceUntil([] { return !middlesOf({"PulseButton"}).isEmpty(); }, 35'000))
+    // An outdated client is meant to go no further.
+    const auto leadsOn = [this] { return !middlesOf({"PulseButton"}).isEmpty() || sees("INCORRECT VERSION"); };
+    EXPECT_TRUE(driver().advanceUntil(leadsOn, 35'000))
         << "Nothing to touch in " << inFront() << ": " << driver().texts().join(" / ").left(500).toStdString();
     driver().draw();
 }
