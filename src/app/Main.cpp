@@ -18,6 +18,10 @@
 #include "ui/Root.h"
 #include "ui/popups/PopupManager.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 template <class State>
@@ -30,13 +34,16 @@ View* make() {
 void Main::prepareProcess() {
     // Everything runs on one thread, the drawing too.
     qputenv("QSG_RENDER_LOOP", "basic");
+#ifdef __GLIBC__
+    // Left to itself glibc raises this limit, and a freed picture then never goes back to the system.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     QCoreApplication::setOrganizationName("Tornvale");
     QCoreApplication::setApplicationName("Velmar Poker");
 }
 
 Main::Main(const Platform& platform, BuildSettings settings) : _kernel(platform, std::move(settings)) {
     platform.device.keepAwake();
-    _kernel.init();
     if (platform.device.isIOS())
         platform.device.useAmbientAudio();
 
@@ -47,7 +54,13 @@ Main::Main(const Platform& platform, BuildSettings settings) : _kernel(platform,
     showServiceNews();
     followLifeCycle();
 
-    _root->start();
+    // The window comes up first: the network stack, the fonts and the first look take as long again to load.
+    const auto once = static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection);
+    const auto start = [this] {
+        _kernel.init();
+        _root->start();
+    };
+    connect(&_window, &QQuickWindow::frameSwapped, this, start, once);
     setActivated(true);
 }
 

@@ -69,6 +69,15 @@ void AssetManager::purge() {
     _sounds.clear();
 }
 
+void AssetManager::dropUnshown() {
+    constexpr qsizetype LARGE_POINTS = 80 * 80;
+    for (Picture& picture : _pictures) {
+        const bool large = picture.image.width() * picture.image.height() >= LARGE_POINTS * _scale * _scale;
+        if (large && !picture.file.isEmpty() && picture.image.isDetached())
+            picture.image = {};
+    }
+}
+
 Texture AssetManager::getTexture(const QString& name) {
     const auto picture = _pictures.find(name);
     if (picture == _pictures.end())

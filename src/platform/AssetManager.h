@@ -34,6 +34,8 @@ public:
     void loadQueue(QObject* owner, const std::function<void(double)>& progress);
     [[nodiscard]] bool isLoaded(const QString& folder) const { return _loadedFolders.contains(folder); }
     void purge();
+    /// Frees the large pictures that nothing shows. They are decoded again when they are next asked for.
+    void dropUnshown();
 
     [[nodiscard]] bool hasTexture(const QString& name) const { return _pictures.contains(name); }
     /// Null for a name that was never loaded.

@@ -96,6 +96,8 @@ void Root::switchState(StateId id) {
         root._state = state;
         state->setSize(root.size());
         state->enter(root._stateLayer.get());
+        // By then the former screen is freed, and the new one has asked for its art.
+        state->after(1, [] { assets().dropUnshown(); });
     }
 }
 

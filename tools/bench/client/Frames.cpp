@@ -60,8 +60,13 @@ void measureHand(Report& report, Player& player, WorkMeter& meter) {
 
 void measureBuilding(Report& report, Player& player, WorkMeter& meter) {
     const auto state = [&](StateId id) {
-        return rebuild(
-            meter, [id] { Root::switchState(id); }, [] { Root::switchState(StateId::None); });
+        const auto leave = [&] {
+            Root::switchState(StateId::None);
+            player.settle();
+            player.draw();
+            Root::assets().dropUnshown();
+        };
+        return rebuild(meter, std::bind_front(Root::switchState, id), leave);
     };
     report.add("building the table again", state(StateId::RoomState), 50, "ms");
 
