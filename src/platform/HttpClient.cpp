@@ -14,6 +14,8 @@ constexpr qint64 MAX_REPLY_BYTES = 4 << 20;
 constexpr int MAX_PICTURE_SIDE = 2048;
 constexpr qsizetype PICTURE_CACHE_BYTES = 4 << 20;
 constexpr qint64 SILENCE_LIMIT_MS = 15'000;
+/// A server that drips its answer is never silent.
+constexpr qint64 TOTAL_LIMIT_MS = 60'000;
 constexpr qint64 REACHABILITY_PERIOD_MS = 10'000;
 
 // Not QUrlQuery: it leaves "+" as it is, which a server reads as a blank.
@@ -42,7 +44,7 @@ void discard(QNetworkReply* reply) {
     delete reply;
 }
 
-/// Aborts a reply that falls silent, outgrows the cap or is redirected somewhere unsafe.
+/// Aborts a reply that falls silent, drags on, outgrows the cap or is redirected somewhere unsafe.
 void guard(QNetworkReply* reply, WallClock& clock) {
     const auto silence = std::make_shared<Timer>();
     const auto heard = [reply, &clock, silence] {
@@ -50,6 +52,7 @@ void guard(QNetworkReply* reply, WallClock& clock) {
         *silence = clock.once(reply, SILENCE_LIMIT_MS, [reply] { reply->abort(); });
     };
     heard();
+    clock.once(reply, TOTAL_LIMIT_MS, [reply] { cancel(reply); });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, heard] {
         heard();
         if (reply->bytesAvailable() > MAX_REPLY_BYTES)

@@ -88,13 +88,11 @@ void ServerTidewire::reportLoss() {
         emit onConnectionLost();
 }
 
-void ServerTidewire::sendExtMessage(const QString& xtName, const QString& cmd, const QVariantMap& paramObj,
-                                    const QString& type, int roomId) {
+void ServerTidewire::sendExtMessage(const QString& xtName, const QString& cmd,
+                                    const std::optional<QVariantMap>& paramObj, const QString& type, int roomId) {
     if (_state.disconnected)
         return;
-    // No parameters travel as null, but for the inbox's list the server expects an object, however empty.
-    const bool none = paramObj.isEmpty() && cmd != "gMLM";
-    _client->sendExtension(xtName, cmd, none ? QJsonValue() : QJsonObject::fromVariantMap(paramObj), type, roomId);
+    _client->sendExtension(xtName, cmd, paramObj ? QJsonObject::fromVariantMap(*paramObj) : QJsonValue(), type, roomId);
 }
 
 void ServerTidewire::sendPublicMessage(const QString& message, int roomId) {

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QVariantMap>
 
+#include <optional>
+
 class GameClient;
 
 /// The zone extension takes every command outside the table, the room extension the table's.
@@ -31,8 +33,8 @@ public:
     /// Forgets the connection, closing it silently, and everything it knew.
     void clearTidewire();
 
-    /// Dropped without notice once `IsDisconnected`.
-    void sendExtMessage(const QString& xtName, const QString& cmd, const QVariantMap& paramObj = {},
+    /// No parameters travel as null. Dropped without notice once `IsDisconnected`.
+    void sendExtMessage(const QString& xtName, const QString& cmd, const std::optional<QVariantMap>& paramObj = {},
                         const QString& type = "xml", int roomId = -1);
     void sendPublicMessage(const QString& message, int roomId = -1);
     void requestRoomList();

@@ -4,6 +4,14 @@
 #include "services/ServerTidewire.h"
 #include "ui/Root.h"
 
+namespace {
+
+std::optional<QVariantMap> unlessEmpty(const QVariantMap& params) {
+    return params.isEmpty() ? std::nullopt : std::optional(params);
+}
+
+} // namespace
+
 View::View() : _scope(std::make_unique<QObject>()) {}
 
 View::~View() {
@@ -139,11 +147,11 @@ void View::post(const QString& endpoint, const Form& form, HttpClient::Done done
 }
 
 void View::sendToZone(const QString& command, const QVariantMap& params) {
-    ServerTidewire::Instance().sendExtMessage(ZONE_EXT, command, params);
+    ServerTidewire::Instance().sendExtMessage(ZONE_EXT, command, unlessEmpty(params));
 }
 
 void View::sendToRoom(const QString& command, const QVariantMap& params) {
-    ServerTidewire::Instance().sendExtMessage(ROOM_EXT, command, params);
+    ServerTidewire::Instance().sendExtMessage(ROOM_EXT, command, unlessEmpty(params));
 }
 
 double View::stageWidth() {

@@ -45,8 +45,10 @@ TEST_F(Pulse, GrowsAndFiresOnTheLift) {
     driver().release(inside);
     EXPECT_EQ(fired, 1);
     EXPECT_GT(button->scale(), 1) << "it fires before it has shrunk";
+    EXPECT_TRUE(button->animating());
     driver().advance(100);
     EXPECT_DOUBLE_EQ(button->scale(), 1);
+    EXPECT_FALSE(button->animating());
 }
 
 TEST_F(Pulse, AFingerThatStrayedFiresNothing) {

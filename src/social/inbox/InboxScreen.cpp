@@ -1,6 +1,7 @@
 #include "social/inbox/InboxScreen.h"
 
 #include "core/Log.h"
+#include "services/ServerTidewire.h"
 #include "services/session/SessionManager.h"
 #include "social/inbox/State_MessageCenter.h"
 
@@ -90,4 +91,9 @@ void InboxScreen::answer(const QString& command, int row, QVariantMap params) {
 
 void InboxScreen::onClickDeleteAll() {
     sendToZone("sMDA", {{"type", QString::number(CATEGORIES[_selectedCategory].type)}});
+}
+
+// The server expects an object here, however empty.
+void InboxScreen::requestNewMessages() {
+    ServerTidewire::Instance().sendExtMessage(ZONE_EXT, "gMLM", QVariantMap());
 }

@@ -39,7 +39,7 @@ protected:
     void build() override;
 
 private:
-    static void requestNewMessages() { sendToZone("gMLM"); }
+    static void requestNewMessages();
     void onList(const Fields& message);
     void onText(int row, int id, const HttpReply& reply);
     void answer(const QString& command, int row, QVariantMap params = {});

@@ -44,5 +44,5 @@ void AvatarTDW::askServer() {
         Cache::StoreAvatarURL(_userId, message.text(3));
         setUrl(message.text(3));
     });
-    link.sendExtMessage(ZONE_EXT, "gUA", {{"target_dbid", _userId}, {"size", "small"}});
+    link.sendExtMessage(ZONE_EXT, "gUA", QVariantMap{{"target_dbid", _userId}, {"size", "small"}});
 }

@@ -23,6 +23,8 @@ public:
     explicit PulseButton(QQuickItem* parent = nullptr);
 
     [[nodiscard]] bool isPressed() const { return _pressed; }
+    /// From the touch until the button is back at its size.
+    [[nodiscard]] bool animating() const { return _pressed || _pulse.running(); }
     [[nodiscard]] bool contains(const QPointF& point) const override;
 
 signals:
