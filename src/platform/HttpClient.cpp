@@ -52,7 +52,7 @@ void guard(QNetworkReply* reply, WallClock& clock) {
         *silence = clock.once(reply, SILENCE_LIMIT_MS, [reply] { reply->abort(); });
     };
     heard();
-    clock.once(reply, TOTAL_LIMIT_MS, [reply] { cancel(reply); });
+    clock.once(reply, TOTAL_LIMIT_MS, [reply] { reply->abort(); });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, heard] {
         heard();
         if (reply->bytesAvailable() > MAX_REPLY_BYTES)
