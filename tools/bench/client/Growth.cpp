@@ -13,7 +13,8 @@ namespace {
 
 constexpr int VISITS = 50;
 constexpr int HANDS_A_VISIT = 20;
-constexpr int WARM_UP_VISITS = 5;
+/// Long enough for every card and glyph to be seen, and for the renderer's buffers to reach their size.
+constexpr int WARM_UP_VISITS = 15;
 constexpr double GROWTH_BUDGET_MIB = 2;
 
 /// Everything under the stage, whether it is drawn there or only owned by something that is.
@@ -40,6 +41,7 @@ Usage usageAtRest(Player& player) {
     Root::switchState(StateId::None);
     player.advance(5000);
     player.draw();
+    Root::assets().dropUnshown();
     QSet<QObject*> objects;
     gather(&Root::Instance(), objects);
     malloc_trim(0);
