@@ -7,7 +7,10 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAnimationDriver>
+#include <QDir>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace sim {
 namespace {
@@ -49,6 +52,9 @@ void Driver::prepareProcess(Display display) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");
     }
+    // Outside a desktop session there is none, and Qt would begin every run by saying so.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(QDir::tempPath() + "/runtime-" + QString::number(getuid())));
     qputenv("QT_NO_GLIB", "1");
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     qputenv("QML_NO_TOUCH_COMPRESSION", "1");
