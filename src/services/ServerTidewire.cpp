@@ -5,6 +5,9 @@
 #include "services/Kernel.h"
 
 ServerTidewire::ServerTidewire() {
+    for (const auto ending : {&ServerTidewire::onConnectionLost, &ServerTidewire::loggedInElsewhere,
+                              &ServerTidewire::maintenanceStarted, &ServerTidewire::forgotten})
+        QObject::connect(this, ending, this, &ServerTidewire::sessionEnded);
     makeClient();
 }
 

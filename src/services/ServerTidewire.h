@@ -75,6 +75,8 @@ signals:
     void maintenanceStarted();
     /// `clearTidewire` was called.
     void forgotten();
+    /// Comes first whenever the connection is lost, ended by the server or forgotten: no answer will follow.
+    void sessionEnded();
     void frameSent(const QJsonObject& frame);
 
 private:

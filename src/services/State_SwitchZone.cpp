@@ -21,9 +21,7 @@ void State_SwitchZone::init() {
     Kernel::wallClock().once(_attempt.get(), SWITCH_LIMIT_MS, [this] { finish(_onSwitchKO); });
 
     // When the session itself ends, the player is told that and nothing else.
-    for (const auto ended : {&ServerTidewire::onConnectionLost, &ServerTidewire::loggedInElsewhere,
-                             &ServerTidewire::maintenanceStarted, &ServerTidewire::forgotten})
-        connect(&link, ended, _attempt.get(), [this] { finish({}); });
+    connect(&link, &ServerTidewire::sessionEnded, _attempt.get(), [this] { finish({}); });
 
     // After a refused login there is no zone to log out of.
     if (link.isLoggedIn())

@@ -24,9 +24,7 @@ void runSwitch(QObject* move, const QString& zone, int roomId, Callback onOK, Ca
 
 TableJoin::TableJoin() {
     // The end of the session brings its own popup, which a new lobby would sweep away.
-    for (const auto ended : {&ServerTidewire::onConnectionLost, &ServerTidewire::loggedInElsewhere,
-                             &ServerTidewire::maintenanceStarted, &ServerTidewire::forgotten})
-        connect(&ServerTidewire::Instance(), ended, this, &TableJoin::abandon);
+    connect(&ServerTidewire::Instance(), &ServerTidewire::sessionEnded, this, &TableJoin::abandon);
 }
 
 void TableJoin::join(int roomId) {

@@ -40,9 +40,7 @@ void TableChrome::build() {
     listen(&Root::Instance(), &Root::stateTouched, &TableChrome::onTouch);
     const auto backKey = listen(&Root::Instance(), &Root::backPressed, &TableChrome::keyPressed);
     // Leaving would sweep away the popup that reconnects, and end in a lobby without a server.
-    for (const auto ended :
-         {&ServerTidewire::onConnectionLost, &ServerTidewire::loggedInElsewhere, &ServerTidewire::maintenanceStarted})
-        listen(&ServerTidewire::Instance(), ended, [backKey] { disconnect(backKey); });
+    listen(&ServerTidewire::Instance(), &ServerTidewire::sessionEnded, [backKey] { disconnect(backKey); });
     onMessage("rTGRB", [](const Fields&) { PopupManager::getInstance().closeType<State_Profile>(); });
     onMessage("rSGO", &TableChrome::onSitAndGoOver);
     onMessage("rGB", [](const Fields&) { PopupManager::open<Popup_BannedFromGifts>(); });
