@@ -40,22 +40,43 @@ QString openingTag(const QString& name, const QString& attributes) {
     return "<a href=\"" + address + "\">";
 }
 
+const QRegularExpression& tagPattern() {
+    static const QRegularExpression tag("<(/?)([a-zA-Z][a-zA-Z0-9]*+)([^<>]*+)>");
+    return tag;
+}
+
+bool breaksLine(const QRegularExpressionMatch& tag) {
+    const QString name = tag.captured(2).toLower();
+    return name == "br" || (tag.capturedLength(1) > 0 && name == "p");
+}
+
 } // namespace
 
+QString Markup::toPlainText(const QString& markup) {
+    QString text;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : tagPattern().globalMatch(markup)) {
+        text += decodeEntities(markup.sliced(done, match.capturedStart() - done));
+        done = match.capturedEnd();
+        if (breaksLine(match))
+            text += u'\n';
+    }
+    return text + decodeEntities(markup.sliced(done));
+}
+
 QString Markup::sanitize(const QString& markup) {
-    static const QRegularExpression tag("<(/?)([a-zA-Z][a-zA-Z0-9]*+)([^<>]*+)>");
     static const QStringList kept = {"font", "b", "u", "a"};
 
     QString safe;
     QStringList open;
     qsizetype done = 0;
-    for (const QRegularExpressionMatch& match : tag.globalMatch(markup)) {
+    for (const QRegularExpressionMatch& match : tagPattern().globalMatch(markup)) {
         safe += plain(markup.sliced(done, match.capturedStart() - done));
         done = match.capturedEnd();
 
         const QString name = match.captured(2).toLower();
         const bool closing = match.capturedLength(1) > 0;
-        if (name == "br" || (closing && name == "p")) {
+        if (breaksLine(match)) {
             safe += "<br>";
         } else if (!closing && kept.contains(name)) {
             safe += openingTag(name, match.captured(3));

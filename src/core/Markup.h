@@ -9,4 +9,7 @@ namespace Markup {
 /// Every other tag goes, so the result can load nothing.
 [[nodiscard]] QString sanitize(const QString& markup);
 
+/// What the markup reads as, without any tag: entities decoded, and a line break for each break or paragraph end.
+[[nodiscard]] QString toPlainText(const QString& markup);
+
 } // namespace Markup

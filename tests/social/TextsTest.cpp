@@ -1,4 +1,5 @@
 #include "social/inbox/BigMessageScreen.h"
+#include "social/inbox/InboxMessage.h"
 #include "social/profile/Overview.h"
 #include "support/Warnings.h"
 
@@ -35,5 +36,17 @@ TEST(Reader, LinksAddressesThatBeginAWord) {
         const QString link = QString(R"(<a href="%1">%1</a>)").arg(address);
         EXPECT_EQ(BigMessageScreen::CheckMessageForHyperlink(text),
                   address.isEmpty() ? text : QString(text).replace(address, link));
+    }
+}
+
+TEST(Inbox, ARowShowsTheFirstLineAsPlainWords) {
+    const std::pair<QString, QString> cases[] = {
+        {"<b>50% more chips</b> &amp; a &lt;gift&gt;\nSecond line", "50% more chips & a <gift>"},
+        {"<font color='#ff0000'>Today</font><br>only", "Today"},
+    };
+    for (const auto& [text, line] : cases) {
+        const InboxMessage message{
+            .id = 1, .type = InboxMessage::MESSAGE_TYPE_SYSTEM, .subject = {}, .senderName = {}, .text = text};
+        EXPECT_EQ(message.content(), line) << text.toStdString();
     }
 }

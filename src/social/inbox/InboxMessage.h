@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Fields.h"
+#include "core/Markup.h"
 
 #include <QObject>
 
@@ -29,8 +30,10 @@ public:
     [[nodiscard]] bool isRequest() const { return type == MESSAGE_TYPE_FRIENDREQUEST; }
     [[nodiscard]] bool isReady() const { return isRequest() || text.has_value(); }
     [[nodiscard]] QString title() const { return isRequest() ? "Buddy Request" : subject; }
+    /// One plain line: the reader shows the markup, the row only the words.
     [[nodiscard]] QString content() const {
-        return isRequest() ? senderName + " sent you a buddy request." : text.value_or("").section(u'\n', 0, 0);
+        return isRequest() ? senderName + " sent you a buddy request."
+                           : Markup::toPlainText(text.value_or("")).section(u'\n', 0, 0);
     }
 
     int id = 0;
