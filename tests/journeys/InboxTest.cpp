@@ -99,10 +99,13 @@ TEST_F(Inbox, AMessageLoadsNothingAndOpensOnlyWebAddresses) {
         sandbox().baseUrl() + "spy.png'>";
     drive("tap #lobbyEmail\ntap READ\nadvance 700");
     const QQuickItem* body = item("#messageBody");
+    const auto pressedLinks = [body] { return body->property("text").toString().count("#004499"); };
     for (const double line : {0.5, 1.5}) {
         const QPoint point = body->mapToScene({20, line * body->height() / 3 - 2}).toPoint();
         driver().press(point);
+        EXPECT_EQ(pressedLinks(), line < 1 ? 1 : 0) << "only the link under the finger changes colour";
         driver().release(point);
+        EXPECT_EQ(pressedLinks(), 0);
     }
     EXPECT_THAT(simulator().device().browsed, ElementsAre(QUrl("https://www.example.com/a?b=1&c=2")));
     EXPECT_THAT(posted("spy.png"), IsEmpty());

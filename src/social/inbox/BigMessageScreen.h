@@ -11,7 +11,7 @@ class BigMessageScreen : public View {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(QString subject READ subject CONSTANT)
-    Q_PROPERTY(QString markup READ markup CONSTANT)
+    Q_PROPERTY(QString markup READ markup NOTIFY markupChanged)
 
 public:
     BigMessageScreen(State_MessageCenter& center, InboxMessage message)
@@ -21,14 +21,28 @@ public:
     [[nodiscard]] static QString CheckMessageForHyperlink(QString text);
 
     [[nodiscard]] QString subject() const { return "MESSAGE SUBJECT - " + _message.subject.toUpper(); }
-    [[nodiscard]] QString markup() const { return CheckMessageForHyperlink(_message.text.value_or("")); }
+    /// The message with its links, the one under the finger or the pointer in its own colour.
+    [[nodiscard]] QString markup() const;
 
 public slots:
     void onClickClose();
     void onClickDelete();
     void OnHTMLLinkClick(const QString& address);
 
+    /// Where the finger or the pointer is: the address of the link there, or nothing.
+    void pressLink(const QString& address);
+    void releaseLink(const QString& address);
+    void hoverLink(const QString& address);
+
+signals:
+    void markupChanged();
+
 private:
+    void setActiveLink();
+
     State_MessageCenter& _center;
     const InboxMessage _message;
+    QString _pressed;
+    QString _hovered;
+    QString _active;
 };

@@ -36,8 +36,18 @@ Item {
             fontName: "Gotham"
             font.styleName: "Bold"
             lineHeight: 1.3
-            linkColor: hoveredLink === "" ? "#0055DD" : "#004499"
-            onLinkActivated: link => look.view.OnHTMLLinkClick(link)
+            linkColor: "#0055DD"
+
+            // Presses and hovers reach the view, which colours the link under them and opens it on release.
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onPressed: mouse => look.view.pressLink(body.linkAt(mouse.x, mouse.y))
+                onReleased: mouse => look.view.releaseLink(body.linkAt(mouse.x, mouse.y))
+                onCanceled: look.view.releaseLink("")
+                onPositionChanged: mouse => look.view.hoverLink(body.linkAt(mouse.x, mouse.y))
+                onExited: look.view.hoverLink("")
+            }
         }
     }
     RedButton {
