@@ -10,6 +10,7 @@
 #include "ui/popups/PopupManager.h"
 
 #include <QDirIterator>
+#include <QFont>
 #include <QQuickWindow>
 
 namespace {
@@ -128,6 +129,11 @@ QString Root::artFolder(const QString& set) {
 void Root::enqueueFirstAssets() {
     assets().enqueueFolder(artFolder("preloader"));
     assets().enqueueFolder("assets/font");
+    // Players write emoji in names and chat. The system's colour face draws them, before any face that has only
+    // outlines.
+    constexpr auto EMOJI_FAMILY = "Noto Color Emoji";
+    for (const char* family : {"Sora", "Open Sans"})
+        QFont::insertSubstitution(family, EMOJI_FAMILY);
 }
 
 QQmlComponent* Root::lookOf(const QMetaObject* type) {
