@@ -37,12 +37,20 @@ Item {
         text: row.tag
         color: Theme.warning
     }
-    // Centred above the button, as far as the row's edge allows.
+    // Centred above the button, as far as the row's edge allows. A long text takes the room right of the name, and two
+    // lines, before it shrinks.
     Caption {
+        readonly property real room: row.width - 0.6 * row.inset - (title.x + title.contentWidth + 6)
         x: Math.min(button.x + (button.width - width) / 2, row.width - 0.6 * row.inset - width)
         y: row.inset
-        width: Math.min(implicitWidth, 0.46 * row.width)
-        height: row.inset
+        width: Math.min(implicitWidth, room)
+        height: button.y - y
+        verticalAlignment: Text.AlignTop
+        wraps: true
+        maximumLineCount: 2
+        minimumPixelSize: 9
+        lineHeightMode: Text.FixedHeight
+        lineHeight: 1.1 * font.pixelSize
         text: row.vip
     }
     PriceButton {
