@@ -25,16 +25,18 @@ PulseButton {
             Caption {
                 required property int index
                 readonly property bool isName: index === 1
+                // The stakes (or the fee), long in a narrow column, borrow the empty margins on either side: the name
+                // keeps clear of its right edge, and the players' count beside them is short and centred.
+                readonly property bool borrows: index === 2
 
                 width: row.columnSizes[index] * row.width
                 height: row.height
-                // The stakes, long in a narrow column, borrow the margins of their neighbours.
-                leftPadding: isName ? 2 : -5
-                rightPadding: isName ? 9 : -7
+                leftPadding: isName ? 2 : borrows ? -5 : 2
+                rightPadding: isName ? 9 : borrows ? -7 : 2
                 text: row.cells[index]
                 color: row.highlighted ? "white" : "black"
                 minimumPixelSize: isName ? 9 : 6
-                wraps: isName
+                wraps: true
                 maximumLineCount: 2
             }
         }
