@@ -10,7 +10,7 @@ class StoreBilling : public QObject {
 
 public:
     [[nodiscard]] virtual bool isSupported() const = 0;
-    /// On iOS the transactions that are still unfinished follow as `purchaseSucceeded`.
+    /// The transactions that are still unfinished follow as `purchaseSucceeded`, each in the form of a new purchase.
     virtual void init(const QString& publicKey, bool debug) = 0;
     virtual void getProductInfo(const QStringList& productIds) = 0;
     virtual void purchase(const QString& productId) = 0;

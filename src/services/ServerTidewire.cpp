@@ -156,6 +156,7 @@ void ServerTidewire::onAnswer(const QString& type, const QStringList& data) {
         _state.onLoginKO = {};
         debugLog("Successfully logged in as " + _state.myUserName);
         call(std::exchange(_state.onLoginOK, {}));
+        emit loggedIn();
     } else if (command == "logKO") {
         _state.myUserName = message.text(3);
         _state.onLoginOK = {};

@@ -62,6 +62,8 @@ signals:
     /// Every extension message except the four that the link handles itself.
     void onExtensionResponse(const Fields& message);
     void onConnectionLost();
+    /// A zone login was accepted: the player is known to the game server, and the web session stands.
+    void loggedIn();
     void onRoomListUpdate();
     /// The room joined is the active room. A report without a room comes as `onJoinRoomError`.
     void onJoinRoom();

@@ -62,22 +62,30 @@ TEST_P(ChipStore, EveryFailureEndsWithAButton) {
     EXPECT_EQ(sent("gPC").size(), 1);
 }
 
-TEST_P(ChipStore, APurchaseCutOffBeforeValidationIsCreditedOnceByARestore) {
-    sandbox().stallWeb(VALIDATE);
+TEST_P(ChipStore, APurchaseCutOffBeforeValidationIsCreditedOnceAtTheNextStart) {
+    sandbox().failWeb(VALIDATE);
     openStore();
-    drive("tap $4.99\nadvance 1500");
+    drive("tap $4.99\nwait PURCHASE ERROR");
     simulator().quit();
     ASSERT_EQ(store().unfinished().size(), 1);
     EXPECT_EQ(chips(), before);
 
-    // iOS restores as the store opens; Android when the product turns out to be owned.
+    // Android settles at sign-in, and the lobby shows the chips; iOS settles as the store opens.
     sandbox().restoreWeb(VALIDATE);
-    signIn();
-    openStore();
-    if (simulator().device().isAndroid())
-        drive("tap $4.99\nwait PURCHASE ERROR");
-    EXPECT_EQ(chips(), before + PACKAGE_CHIPS);
-    EXPECT_TRUE(store().unfinished().isEmpty());
+    const bool android = simulator().device().isAndroid();
+    const std::pair<qint64, qsizetype> starts[] = {{PACKAGE_CHIPS, 1}, {0, 0}};
+    for (int n = 2; const auto& [gain, validations] : starts) {
+        const qint64 had = chips();
+        const qsizetype posts = posted(VALIDATE).size();
+        signIn();
+        if (android && gain > 0)
+            drive("wait $135,000");
+        if (!android)
+            openStore();
+        EXPECT_EQ(chips(), had + gain) << "start " << n;
+        EXPECT_EQ(posted(VALIDATE).size(), posts + validations) << "start " << n++;
+        EXPECT_TRUE(store().unfinished().isEmpty());
+    }
 }
 
 TEST_P(ChipStore, AReceiptWhoseAnswerWasLostIsFinishedWithoutASecondCredit) {

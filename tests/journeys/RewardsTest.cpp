@@ -2,6 +2,7 @@
 #include "services/RunState.h"
 #include "support/Journey.h"
 #include "ui/Root.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -46,6 +47,24 @@ TEST_F(Rewards, ALinkIsRedeemedBeforeTheDailyBonusAndRefusedTheSecondRun) {
 
     signIn(WELCOME);
     drive("wait Invalid Promo Code\nwait you have already used");
+}
+
+TEST_F(Rewards, ALinkFloodedWithCodesSendsOnlyItsFirstFiveDistinctOnes) {
+    QStringList codes{"WELCOME"};
+    for (int n = 1; n < 20; ++n)
+        codes << QString("NOPE%1").arg(n);
+    const LogCapture log;
+    signIn("velmar://?luckycode=" + (codes + codes).join("&luckycode="));
+    driver().advance(1000);
+    QStringList redeemed;
+    for (const auto& form : posted(REDEEM))
+        redeemed << form["luckycode"];
+    EXPECT_THAT(redeemed, testing::UnorderedElementsAreArray(codes.first(5)));
+    EXPECT_TRUE(log.text().contains("15 lucky codes of a link dropped"));
+    for (int popup = 0; popup < 5; ++popup)
+        drive("tap OKAY");
+    drive("wait $15,000");
+    EXPECT_EQ(PopupManager::getInstance().topmost(), nullptr);
 }
 
 TEST_F(Rewards, AReplyWithoutAVerdictShowsNothing) {

@@ -8,6 +8,9 @@
 
 namespace {
 
+/// A link comes from anyone, so one of them may not flood the web server or stack popups without end.
+constexpr qsizetype MAX_CODES_PER_LINK = 5;
+
 void askForDailyBonus() {
     View::sendToZone("gDC");
 }
@@ -33,7 +36,13 @@ void InvokeHandler::handleEvent(const QStringList& arguments) {
     if (_handledLinks.contains(link))
         return;
     _handledLinks << link;
-    for (const QString& code : codesIn(link)) {
+    QStringList codes = codesIn(link);
+    codes.removeDuplicates();
+    if (codes.size() > MAX_CODES_PER_LINK) {
+        debugLog(QString("InvokeHandler::%1 lucky codes of a link dropped").arg(codes.size() - MAX_CODES_PER_LINK));
+        codes.resize(MAX_CODES_PER_LINK);
+    }
+    for (const QString& code : std::as_const(codes)) {
         Kernel::http().post(this, Config::url("mobile/luckycode.php"),
                             {{"luckycode", code}, {"user_id", SessionManager::Instance().userDBID()}},
                             [this](const HttpReply& reply) { onReply(reply); });

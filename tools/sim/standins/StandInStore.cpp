@@ -33,10 +33,13 @@ void StandInStore::keep(const QJsonArray& transactions) {
 }
 
 void StandInStore::init(const QString&, bool) {
-    if (_android)
-        return;
     for (const QJsonValue transaction : unfinished())
-        answer(&StoreBilling::purchaseSucceeded, textOf(transaction.toObject()));
+        answer(&StoreBilling::purchaseSucceeded, purchaseText(transaction.toObject()));
+}
+
+// Android's store wraps the transaction record of a purchase.
+QString StandInStore::purchaseText(const QJsonObject& transaction) const {
+    return textOf(_android ? QJsonObject{{"receipt", transaction}} : transaction);
 }
 
 void StandInStore::getProductInfo(const QStringList& productIds) {
@@ -68,7 +71,7 @@ void StandInStore::purchase(const QString& productId) {
                                   {"transactionId", QUuid::createUuid().toString(QUuid::WithoutBraces)},
                                   {"signature", SIGNATURE}};
     keep(transactions << transaction);
-    answer(&StoreBilling::purchaseSucceeded, textOf(_android ? QJsonObject{{"receipt", transaction}} : transaction));
+    answer(&StoreBilling::purchaseSucceeded, purchaseText(transaction));
 }
 
 // Only the very record that was handed out finishes a transaction.

@@ -38,6 +38,7 @@ private:
         QMetaObject::invokeMethod(this, std::bind_front(signal, this, arguments...), Qt::QueuedConnection);
     }
     void keep(const QJsonArray& transactions);
+    [[nodiscard]] QString purchaseText(const QJsonObject& transaction) const;
 
     const bool _android;
     FileStore _files;
