@@ -230,3 +230,15 @@ TEST_F(SignIn, ARefusedGuestFileIsDropped) {
         EXPECT_FALSE(files().exists("user.txt"));
     }
 }
+
+// The power of 1000 comes alone; the like page's flag comes after the server's own names for the units.
+TEST_F(SignIn, TheServerChoosesTheUnitsAndAsksForALike) {
+    sandbox().answerMoneyUnits({"1"});
+    launch();
+    drive("tap For full features\nwait $10 K/$20 K\nadvance 1000");
+    EXPECT_FALSE(sees("LIKE US"));
+
+    sandbox().answerMoneyUnits({"0", ":,000", ": K", "0", "", "1"});
+    launch();
+    drive("wait LIKE US");
+}
