@@ -113,6 +113,22 @@ TEST_F(SignIn, TheDesktopPicksAnAccountAndKeepsIt) {
     EXPECT_THAT(sent("sCR"), IsEmpty());
 }
 
+TEST_F(SignIn, ADebugAccountComesBackAsItselfAfterAKick) {
+    for (const bool socialNetwork : {true, false}) {
+        prepare({.device = "desktop", .bonuses = false});
+        simulator().socialNetwork.supported = socialNetwork;
+        launch();
+        drive("tap For full features\ntap Ada");
+        waitForLobby();
+        const QString name = UsersData::Instance().userName();
+        forgetSent();
+        drive("push [\"nUL\",\"1\"]\ntap Reconnect");
+        waitForLobby();
+        EXPECT_EQ(UsersData::Instance().userName(), name) << socialNetwork;
+        EXPECT_EQ(sent("login").value(0)["user"].toString(), "101") << socialNetwork;
+    }
+}
+
 TEST_F(SignIn, EveryEndOfASessionLeadsBackIn) {
     launch();
     drive(SIGN_UP);

@@ -40,13 +40,15 @@ void SessionManager::createNewUser() {
         QString::number(QRandomGenerator::system()->bounded(LOWEST_PASSWORD_TOKEN, HIGHEST_PASSWORD_TOKEN + 1));
     _loginId = "0";
     _newGuestName = chosenUsername;
+    _debugAccount.reset();
     isFacebookUser = false;
 }
 
-void SessionManager::useAccount(const QString& userId, const QString& password) {
-    _userId = userId;
-    _userAccessToken = password;
-    _userPasswordToken = password;
+void SessionManager::useAccount(const DebugAccount& account) {
+    _debugAccount = account;
+    _userId = account.userName;
+    _userAccessToken = account.password;
+    _userPasswordToken = account.password;
 }
 
 void SessionManager::beginSession(QObject* owner, Callback onOK, Failed onKO) {
