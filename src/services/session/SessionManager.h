@@ -55,6 +55,7 @@ private:
     void onSessionReply(const HttpReply& reply);
     void succeed();
     void fail(const QString& message, const QString& code);
+    void fail(const SessionFailure& failure);
 
     SocialSignIn _socialSignIn;
     SocialSignIn::Identity _social;
@@ -65,6 +66,8 @@ private:
     QString _emailAddress;
     /// The first name of the guest that the next session start creates.
     std::optional<QString> _newGuestName;
+    /// The web server's refusal of the returning guest's credentials, which are not to be offered again.
+    std::optional<SessionFailure> _guestRefusal;
     std::optional<DebugAccount> _debugAccount;
     Callback _onOK;
     Failed _onKO;
