@@ -37,8 +37,10 @@ void applyMoneyUnits(const Fields& message) {
 
 void SignInRoad::build() {
     _startTime = Kernel::wallClock().now();
+    if (!_account && _kind == Kind::Connect)
+        _account = SessionManager::Instance().debugAccount();
     // A debug account brings its own password, so it can do without a web session that cannot be had.
-    if (_kind == Kind::DebugAccount && !Kernel::platform().socialNetwork.isSupported()) {
+    if (_account && !Kernel::platform().socialNetwork.isSupported()) {
         ServerTidewire::Instance().clearTidewire();
         return connectToServer();
     }
@@ -51,8 +53,9 @@ void SignInRoad::build() {
 }
 
 void SignInRoad::connectToServer() {
-    if (_kind == Kind::DebugAccount)
-        SessionManager::Instance().useAccount(_account.userName, _account.password);
+    // The web session signs in as whoever the device knows; the game server then hears the debug account.
+    if (_account)
+        SessionManager::Instance().useAccount(*_account);
     _wait = add<ServerWait>([this] { dispose(); });
     ServerTidewire::Instance().connect(
         scope(), Config::get().SERVER_IP, Config::get().SERVER_PORT, [this] { logIn(); },

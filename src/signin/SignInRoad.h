@@ -11,7 +11,9 @@ class SignInRoad : public View {
 public:
     enum class Kind { Connect, NewGuest, DebugAccount };
 
-    explicit SignInRoad(Kind kind, DebugAccount account = {}) : _kind(kind), _account(std::move(account)) {}
+    /// Without an account of its own, the road signs in as the debug account picked earlier in the run, if any.
+    explicit SignInRoad(Kind kind, std::optional<DebugAccount> account = {})
+        : _kind(kind), _account(std::move(account)) {}
 
 protected:
     void build() override;
@@ -25,7 +27,7 @@ private:
     void askForUnits();
 
     const Kind _kind;
-    const DebugAccount _account;
+    std::optional<DebugAccount> _account;
     qint64 _startTime = 0;
     ServerWait* _wait = nullptr;
     QMetaObject::Connection _joined;

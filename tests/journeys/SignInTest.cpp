@@ -1,4 +1,5 @@
 #include "core/Money.h"
+#include "sandbox/accounts/Account.h"
 #include "services/ServerTidewire.h"
 #include "services/UsersData.h"
 #include "services/session/SessionManager.h"
@@ -113,6 +114,22 @@ TEST_F(SignIn, TheDesktopPicksAnAccountAndKeepsIt) {
     EXPECT_THAT(sent("sCR"), IsEmpty());
 }
 
+TEST_F(SignIn, ADebugAccountComesBackAsItselfAfterAKick) {
+    for (const bool socialNetwork : {true, false}) {
+        prepare({.device = "desktop", .bonuses = false});
+        simulator().socialNetwork.supported = socialNetwork;
+        launch();
+        drive("tap For full features\ntap Ada");
+        waitForLobby();
+        const QString name = UsersData::Instance().userName();
+        forgetSent();
+        drive("push [\"nUL\",\"1\"]\ntap Reconnect");
+        waitForLobby();
+        EXPECT_EQ(UsersData::Instance().userName(), name) << socialNetwork;
+        EXPECT_EQ(sent("login").value(0)["user"].toString(), "101") << socialNetwork;
+    }
+}
+
 TEST_F(SignIn, EveryEndOfASessionLeadsBackIn) {
     launch();
     drive(SIGN_UP);
@@ -184,11 +201,32 @@ TEST_F(SignIn, ALockedKeyStoreCostsNoAccount) {
     drive("wait Couldn't connect to server.");
     EXPECT_EQ(files().read("user.txt"), sealed);
 
-    // Even signing up again finds the old account in place of making a new one.
+    // Once the key store opens again, the next start finds the account where it was.
     simulator().keyStore.locked = false;
-    drive("tap Reconnect\n" + SIGN_UP);
+    launch();
     waitForLobby();
     EXPECT_EQ(myId(), me.id);
+}
+
+// The web server may turn a file down for good: its password changed, or a copy of the account moved on.
+TEST_F(SignIn, AGuestFileThatTheServerTurnsDownLocksNobodyOut) {
+    const std::pair<QString, QString> waysOut[] = {{SIGN_UP, "Player_7"}, {"tap For full features", "Robin"}};
+    for (const auto& [wayOut, name] : waysOut) {
+        prepare();
+        signIn();
+        sandbox().account(me.id)->password = "1234567";
+        launch();
+        drive("wait INVALID DETAILS\ntap OKAY\n" + wayOut);
+        waitForLobby();
+        EXPECT_EQ(UsersData::Instance().userName(), name);
+        const QString id = myId();
+
+        launch();
+        waitForLobby();
+        EXPECT_EQ(myId(), id) << name.toStdString();
+        EXPECT_EQ(std::ranges::count(posted(SESSION), me.password, [](const auto& form) { return form["token"]; }), 2)
+            << "the refused file is sent once at start-up, and then never again";
+    }
 }
 
 TEST_F(SignIn, AMoveToTheSocialNetworkThatIsCutShortCostsNoAccount) {
@@ -201,12 +239,13 @@ TEST_F(SignIn, AMoveToTheSocialNetworkThatIsCutShortCostsNoAccount) {
     breakOffTheMove();
     drive("tap Reconnect\n" + SIGN_UP);
     waitForLobby();
-    EXPECT_EQ(myId(), me.id) << "a new guest must not replace the one in the file";
+    const QString guest = myId();
+    EXPECT_NE(guest, me.id) << "the player asked for a new guest";
 
     breakOffTheMove();
     launch();
     waitForLobby();
-    EXPECT_EQ(posted(SESSION).last()["isfb"] + u' ' + posted(SESSION).last()["guestId"], "1 " + me.id);
+    EXPECT_EQ(posted(SESSION).last()["isfb"] + u' ' + posted(SESSION).last()["guestId"], "1 " + guest);
 }
 
 TEST_F(SignIn, AGuestChoiceThatCameToNothingLeavesTheSocialNetworkUsable) {
@@ -229,4 +268,16 @@ TEST_F(SignIn, ARefusedGuestFileIsDropped) {
         drive("wait FAILED TO LOGIN, INVALID DETAILS\ntap OKAY\nwait GUEST LOGIN");
         EXPECT_FALSE(files().exists("user.txt"));
     }
+}
+
+// The power of 1000 comes alone; the like page's flag comes after the server's own names for the units.
+TEST_F(SignIn, TheServerChoosesTheUnitsAndAsksForALike) {
+    sandbox().answerMoneyUnits({"1"});
+    launch();
+    drive("tap For full features\nwait $10 K/$20 K\nadvance 1000");
+    EXPECT_FALSE(sees("LIKE US"));
+
+    sandbox().answerMoneyUnits({"0", ":,000", ": K", "0", "", "1"});
+    launch();
+    drive("wait LIKE US");
 }

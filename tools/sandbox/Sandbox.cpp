@@ -97,6 +97,10 @@ void Sandbox::setFrameFilter(FrameFilter filter) {
     _servers->game.faults.filter = std::move(filter);
 }
 
+void Sandbox::answerMoneyUnits(const QStringList& fields) {
+    _servers->world.moneyUnits = fields;
+}
+
 void Sandbox::overrideWeb(const QString& path, int status, const QByteArray& body) {
     _servers->web.faults.insert(path, {WebFault::Answer, {body, "text/plain", status}});
 }

@@ -73,6 +73,8 @@ public:
     /// Refuses the game connection that the web server offers at "game".
     void blockFallback(bool blocked = true);
     void setFrameFilter(FrameFilter filter);
+    /// What "rCM" says after the room: a power of 1000 alone, or both unit tables and the lobby's flags.
+    void answerMoneyUnits(const QStringList& fields);
 
     // Paths are written as in WebRequest. One that ends in "*" stands for every path that begins like it.
     void overrideWeb(const QString& path, int status, const QByteArray& body);

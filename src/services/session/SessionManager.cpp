@@ -11,6 +11,8 @@ constexpr int SESSION_RETRIES = 3;
 constexpr int LOWEST_PASSWORD_TOKEN = 1'000'000;
 constexpr int HIGHEST_PASSWORD_TOKEN = 100'000'000;
 const QString KEY_STORE_LOCKED = "The key store is locked or unreachable";
+/// The web server's verdicts on credentials, as against the ones on its own state.
+const QStringList CREDENTIALS_REFUSED = {"LOGIN_FAILED", "SESSION_ERROR_INVALID_LOGIN"};
 } // namespace
 
 SessionManager::SessionManager() : _socialSignIn(Kernel::platform().socialNetwork) {}
@@ -40,13 +42,15 @@ void SessionManager::createNewUser() {
         QString::number(QRandomGenerator::system()->bounded(LOWEST_PASSWORD_TOKEN, HIGHEST_PASSWORD_TOKEN + 1));
     _loginId = "0";
     _newGuestName = chosenUsername;
+    _debugAccount.reset();
     isFacebookUser = false;
 }
 
-void SessionManager::useAccount(const QString& userId, const QString& password) {
-    _userId = userId;
-    _userAccessToken = password;
-    _userPasswordToken = password;
+void SessionManager::useAccount(const DebugAccount& account) {
+    _debugAccount = account;
+    _userId = account.userName;
+    _userAccessToken = account.password;
+    _userPasswordToken = account.password;
 }
 
 void SessionManager::beginSession(QObject* owner, Callback onOK, Failed onKO) {
@@ -56,12 +60,18 @@ void SessionManager::beginSession(QObject* owner, Callback onOK, Failed onKO) {
 
     const bool transitioning = std::exchange(transitioningToFacebook, false);
     const bool liveSession = checkForFacebookSession();
-    // The guest file comes before a new guest, who would take its place and leave the first account out of reach.
-    if (!transitioning && GuestFile::exists() && !(liveSession && isFacebookUser))
-        signInFromGuestFile();
-    else if (!transitioning && !isFacebookUser && (_newGuestName || !liveSession))
+    // A file that the web server turned down stays on the device, yet it signs nobody in again in this run.
+    const bool guestFile = GuestFile::exists() && !_guestRefusal;
+    // A player who typed a name and picked a picture asked for a new guest; the file gives way when that succeeds.
+    if (!transitioning && _newGuestName)
         requestSession(SESSION_RETRIES);
-    else if (GuestFile::exists() && _userId.isEmpty())
+    else if (!transitioning && !isFacebookUser && _guestRefusal)
+        fail(*_guestRefusal);
+    else if (!transitioning && guestFile && !(liveSession && isFacebookUser))
+        signInFromGuestFile();
+    else if (!transitioning && !isFacebookUser && !liveSession)
+        requestSession(SESSION_RETRIES);
+    else if (guestFile && _userId.isEmpty())
         resumeTransition();
     else
         signInWithSocialNetwork();
@@ -142,8 +152,15 @@ Form SessionManager::sessionRequest() const {
 void SessionManager::onSessionReply(const HttpReply& reply) {
     const auto json = reply.json();
     const auto text = [&json](const char* key) { return Convert::jsonText(json->value(key)); };
-    if (json && !Convert::isTruthy(json->value("success")))
-        return fail(text("message"), text("code"));
+    if (json && !Convert::isTruthy(json->value("success"))) {
+        const SessionFailure refusal{text("message"), text("code")};
+        // Nor is the refused id passed on as the player's own, to be carried into a social-network account.
+        if (!isFacebookUser && !_newGuestName && CREDENTIALS_REFUSED.contains(refusal.code)) {
+            _guestRefusal = refusal;
+            _userId.clear();
+        }
+        return fail(refusal);
+    }
     // Without an id there is nothing to sign in with, and the guest file must not be overwritten with that.
     if (!json || text("id").isEmpty())
         return fail("The session reply cannot be read", ERROR_SERVER_CONNECTION);
@@ -153,6 +170,7 @@ void SessionManager::onSessionReply(const HttpReply& reply) {
     _userAccessToken = text("token");
     _emailAddress = text("fb_email");
     _newGuestName.reset();
+    _guestRefusal.reset();
     if (isFacebookUser) {
         GuestFile::remove();
         return succeed();
@@ -171,5 +189,11 @@ void SessionManager::succeed() {
 }
 
 void SessionManager::fail(const QString& message, const QString& code) {
-    call(_onKO, SessionFailure{message, code});
+    fail(SessionFailure{message, code});
+}
+
+// A sign-up that failed is over: the player's next try starts from the screens again.
+void SessionManager::fail(const SessionFailure& failure) {
+    _newGuestName.reset();
+    call(_onKO, failure);
 }

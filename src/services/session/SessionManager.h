@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Config.h"
 #include "core/Singleton.h"
 #include "platform/HttpClient.h"
 #include "services/session/SocialSignIn.h"
@@ -21,8 +22,9 @@ public:
     void createNewUser();
     /// Ends in one of the callbacks, unless the owner has died or a newer call has taken over.
     void beginSession(QObject* owner, Callback onOK, Failed onKO);
-    /// Plays as a debug account from here on, also across zone switches.
-    void useAccount(const QString& userId, const QString& password);
+    /// Plays as a debug account from here on, also across zone switches and reconnections, until a new guest.
+    void useAccount(const DebugAccount& account);
+    [[nodiscard]] const std::optional<DebugAccount>& debugAccount() const { return _debugAccount; }
 
     /// The database id; empty until one is known.
     [[nodiscard]] QString userId() const { return _userId; }
@@ -53,6 +55,7 @@ private:
     void onSessionReply(const HttpReply& reply);
     void succeed();
     void fail(const QString& message, const QString& code);
+    void fail(const SessionFailure& failure);
 
     SocialSignIn _socialSignIn;
     SocialSignIn::Identity _social;
@@ -63,6 +66,9 @@ private:
     QString _emailAddress;
     /// The first name of the guest that the next session start creates.
     std::optional<QString> _newGuestName;
+    /// The web server's refusal of the returning guest's credentials, which are not to be offered again.
+    std::optional<SessionFailure> _guestRefusal;
+    std::optional<DebugAccount> _debugAccount;
     Callback _onOK;
     Failed _onKO;
     std::unique_ptr<QObject> _attempt;

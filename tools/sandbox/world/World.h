@@ -18,6 +18,8 @@ public:
     Clock clock;
     QRandomGenerator random;
     Accounts accounts;
+    /// The fields of "rCM" after the room: amounts count in single chips unless a test says otherwise.
+    QStringList moneyUnits{"0"};
 
     /// Writes the accounts if they have changed.
     void save();

@@ -3,9 +3,9 @@
 namespace sandbox::zone {
 namespace {
 
-// Amounts count in single chips, and the client keeps its own names for the units.
+// Unless a test chooses otherwise, amounts count in single chips and the client keeps its own names for the units.
 void moneyUnits(const Request& request) {
-    request.reply("rCM", 0);
+    request.user.send("rCM", request.world.moneyUnits);
 }
 
 void playersOnline(const Request& request) {

@@ -14,12 +14,14 @@ std::optional<SocialNetwork::AccessToken> StandInSocialNetwork::accessToken() co
 }
 
 void StandInSocialNetwork::logIn(const QStringList&, std::function<void(const LoginResult&)> done) {
-    const Login login = nextLogins.isEmpty() ? Login::Granted : nextLogins.takeFirst();
+    const Login login = !supported ? Login::Failed : nextLogins.isEmpty() ? Login::Granted : nextLogins.takeFirst();
     if (login == Login::Granted)
         _files.write(EXPIRY_FILE, QByteArray::number(_time.epoch() / 1000 + SESSION_SECONDS));
     const LoginResult result{.success = login == Login::Granted,
                              .userCancelled = login == Login::Cancelled,
-                             .error = login == Login::Failed ? "The social network is not answering" : ""};
+                             .error = login != Login::Failed ? ""
+                                      : supported            ? "The social network is not answering"
+                                                             : "Not available on this device"};
     QMetaObject::invokeMethod(this, std::bind_front(std::move(done), result), Qt::QueuedConnection);
 }
 

@@ -13,7 +13,7 @@ public:
 
     StandInSocialNetwork(const TimeSource& time, const QString& directory) : _time(time), _files(directory) {}
 
-    [[nodiscard]] bool isSupported() const override { return true; }
+    [[nodiscard]] bool isSupported() const override { return supported; }
     void init(const QString&) override {}
     [[nodiscard]] std::optional<AccessToken> accessToken() const override;
     void logIn(const QStringList& readPermissions, std::function<void(const LoginResult&)> done) override;
@@ -21,6 +21,8 @@ public:
     void graphGet(const QString& path, const QVariantMap& parameters,
                   std::function<void(const GraphAnswer&)> done) override;
 
+    /// False stands for a device without the social network, on which every login fails.
+    bool supported = true;
     /// How the next logins end, in order; after those they are granted.
     QList<Login> nextLogins;
     QString userId = "700001";
