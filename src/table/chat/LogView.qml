@@ -2,20 +2,28 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.Ui
 
-// The rows of a log, always scrolled to the newest.
+// The rows of a log, always scrolled to the newest. The list is laid out from the newest row up, at the bottom,
+// so its end is always a row it has measured; rows it has not yet built cannot leave the newest one cut off.
 VirtualList {
     id: list
+    property alias log: newestFirst.source
     property real rowWidth: width
     // Room for the edges of a name's tag, at least.
     property real sideMargin: 3
+    // While the rows do not fill the view: at its top, or gathered at its bottom.
+    property bool standsFromTop: false
 
+    model: ReversedRows { id: newestFirst }
+    verticalLayoutDirection: ListView.BottomToTop
+    // Every row is built while the rows do not fill the view, so their height is known exactly then.
+    bottomMargin: standsFromTop ? Math.max(0, height - contentHeight) : 0
     spacing: 2
-    Component.onCompleted: positionViewAtEnd()
-    onHeightChanged: positionViewAtEnd()
+    Component.onCompleted: positionViewAtBeginning()
+    onHeightChanged: positionViewAtBeginning()
 
     Connections {
-        target: list.model
-        function onRowsChanged() { list.positionViewAtEnd() }
+        target: newestFirst
+        function onRowsChanged() { list.positionViewAtBeginning() }
     }
 
     delegate: MarkupText {

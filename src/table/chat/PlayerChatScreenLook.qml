@@ -20,7 +20,8 @@ Item {
             anchors.fill: parent
             anchors.margins: 0.015 * Stage.h
             rowWidth: 0.35 * Stage.h + 2 * sideMargin
-            model: look.view.log
+            standsFromTop: true
+            log: look.view.log
         }
     }
     Plate { anchors.fill: input }

@@ -25,11 +25,8 @@ void TableLog::addMessage(const QString& msg) {
 
 void TableLog::addRow(const LogRow& row) {
     append(row);
-    emit rowsChanged();
-    if (rowCount() > MOST_ROWS) {
+    if (rowCount() > MOST_ROWS)
         remove(0);
-        emit rowsChanged();
-    }
 }
 
 void TableLog::addUserMessage(int uid, const QString& userName, const QString& userColor, const QString& msg,
