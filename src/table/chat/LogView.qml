@@ -8,10 +8,10 @@ VirtualList {
     id: list
     property alias log: newestFirst.source
     property real rowWidth: width
-    // Room for the edges of a name's tag, at least.
-    property real sideMargin: 3
+    property real sideMargin: 0
     // While the rows do not fill the view: at its top, or gathered at its bottom.
     property bool standsFromTop: false
+    readonly property real tagOverhang: 2.5
 
     model: ReversedRows { id: newestFirst }
     verticalLayoutDirection: ListView.BottomToTop
@@ -31,19 +31,20 @@ VirtualList {
         required property string row
         required property string colouredName
 
+        // A row without margins stands in from the list's edge by the part of the name's tag that sticks out.
+        x: Math.max(0, list.tagOverhang - list.sideMargin)
         width: list.rowWidth
         leftPadding: list.sideMargin
         rightPadding: list.sideMargin
         markup: row
         font.bold: true
-        font.wordSpacing: colouredName === "" ? 0 : 2
 
         // Most seat colours are too dark for the ground that the white text needs, so the name gets a tag of its own.
         Plate {
-            x: line.leftPadding - 2.5
+            x: line.leftPadding - list.tagOverhang
             y: 1
             z: -1
-            width: name.advanceWidth + 5
+            width: name.advanceWidth + 2 * list.tagOverhang
             height: line.contentHeight / line.lineCount - 1
             visible: line.colouredName !== "" && name.advanceWidth <= line.width - 2 * line.leftPadding
             color: "#FBF8EE"

@@ -19,7 +19,7 @@ Item {
             objectName: "chatLog"
             anchors.fill: parent
             anchors.margins: 0.015 * Stage.h
-            rowWidth: 0.35 * Stage.h + 2 * sideMargin
+            rowWidth: 0.35 * Stage.h
             standsFromTop: true
             log: look.view.log
         }
