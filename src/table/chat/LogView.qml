@@ -11,7 +11,7 @@ VirtualList {
     property real sideMargin: 0
     // While the rows do not fill the view: at its top, or gathered at its bottom.
     property bool standsFromTop: false
-    readonly property real tagOverhang: 2.5
+    readonly property real tagOverhang: 1.5
 
     model: ReversedRows { id: newestFirst }
     verticalLayoutDirection: ListView.BottomToTop
