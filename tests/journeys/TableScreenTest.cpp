@@ -285,6 +285,15 @@ TEST_F(TableScreen, ARepeatedTurnProgressEndsTheUpdate) {
     EXPECT_TRUE(sees("$777"));
 }
 
+TEST_F(TableScreen, ASitAndGoOffersItsSeatsOnlyWhileItWaits) {
+    joinTable("Rookie Cup", "SitNGo");
+    drive("wait #sitButton");
+    setRoomVariable("sitngoStatus", "1");
+    EXPECT_FALSE(sees("#sitButton"));
+    setRoomVariable("sitngoStatus", "0");
+    EXPECT_TRUE(sees("#sitButton"));
+}
+
 TEST_F(TableScreen, ARoomWithTooManySeatsIsARefusedJoin) {
     signIn();
     sandbox().setFrameFilter([](QString frame) {
