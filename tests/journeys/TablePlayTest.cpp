@@ -152,6 +152,46 @@ TEST_F(TablePlay, AChoiceMadeBeforehandIsCarriedOut) {
     EXPECT_EQ(lastAnswer(), bet("call", 1500));
 }
 
+TEST_F(TablePlay, AChoiceMadeBeforehandNeverReachesALaterRound) {
+    sitWithCallers("Soho", "London");
+    sandbox().ignore("aBR");
+    sandbox().ignore("aF");
+    deal();
+    until([&] { return myTurn(); });
+    const QString mine = QString::number(ServerTidewire::Instance().getMyUserId());
+    const QStringList laterRounds[] = {
+        {"flp", "As;9c;7h"}, {"trn", "4d"}, {"rvr", "3s"}, {"shw", mine + ":0:Ah,Kd"}, {"start", "77"}};
+    for (const QStringList& round : laterRounds) {
+        sandbox().pushFrame(
+            QString(R"({"t":"roomVars","room":%1,"vars":[["turnAt","-1"]]})").arg(sandbox().roomOf(me.id)));
+        drive("tap #bAutoCallAny");
+        push(round);
+        forgetSent();
+        push({"rDB", "40", "10", "0", "500", "0", "7"});
+        driver().advance(120);
+        EXPECT_THAT(sent("aBR"), IsEmpty()) << round.first().toStdString();
+    }
+}
+
+// Between hands, a table left with one player shows nothing of the last hand.
+TEST_F(TablePlay, TooFewPlayersBetweenHandsClearTheTable) {
+    sitWithCallers();
+    deal();
+    callDownUntil([&] { return table().snapshot().phase == TablePhase::Flop; });
+    until([&] { return myTurn(); });
+    ASSERT_FALSE(artIn("board").isEmpty() || textsIn("pot0").isEmpty() || !sees("#bigRightFilledBar"));
+
+    sandbox().pushFrame(
+        QString(R"({"t":"roomVars","room":%1,"vars":[["turnProgress",0],["pc",1]]})").arg(sandbox().roomOf(me.id)));
+    driver().settle();
+    EXPECT_THAT(artIn("board"), IsEmpty());
+    for (int seat = 0; seat < table().snapshot().seats.size(); ++seat)
+        EXPECT_THAT(artIn("hand" + QString::number(seat)), IsEmpty()) << seat;
+    EXPECT_THAT(textsIn("pot0"), IsEmpty());
+    EXPECT_FALSE(sees("#bigRightFilledBar") || sees("#bigLeftFilledBar"));
+    EXPECT_FALSE(sees("#actNormal") || sees("#actAuto"));
+}
+
 TEST_F(TablePlay, AllInOrFoldOffersNothingElse) {
     sitWithCallers("Larvotto", "Monte Carlo");
     deal();

@@ -195,6 +195,38 @@ TEST_F(TableScreen, TheDealersLogShowsOutsideTextAsText) {
     EXPECT_EQ(log.at(0)->markup, "52");
 }
 
+// Rows that wrap are measured only once they are laid out, so the log must find its end from the rows themselves.
+TEST_F(TableScreen, TheDealersLogEndsWithTheWholeNewestRow) {
+    joinTable();
+    sitDown();
+    const QString reasons[] = {"a reason that takes up two lines",
+                               "a reason long enough that it runs on over three lines of the log"};
+    const auto row = [&](int amount) {
+        return u'+' + QString::number(amount) + " experience for " + reasons[amount % 2];
+    };
+    for (int amount = 1; amount <= 12; ++amount)
+        push({"xp", QString::number(amount), reasons[amount % 2]});
+    const auto expectAtTheBottom = [&](int newest, const char* when) {
+        driver().advance(600);
+        const sim::Sight sight;
+        const QQuickItem* list = sight.find("#dealerLog")->item;
+        const sim::Sight::Thing* shown = sight.find(row(newest));
+        ASSERT_NE(shown, nullptr) << when;
+        EXPECT_NEAR(shown->item->mapToItem(list, {0, shown->item->height()}).y(), list->height(), 0.5) << when;
+        EXPECT_NEAR(list->mapToItem(list->parentItem(), {}).y(), 0.025 * 320, 0.5) << when << ": a full log";
+    };
+
+    drive("tap #chatButton\ntap DEALER CHAT");
+    expectAtTheBottom(12, "on opening");
+    push({"xp", "13", reasons[1]});
+    expectAtTheBottom(13, "after a new row");
+    drive("drag 0.15,0.35 0.15,0.9\nadvance 1000\ndrag 0.15,0.35 0.15,0.9\nadvance 1000");
+    ASSERT_FALSE(sees(row(13)));
+    for (int swipe = 0; swipe < 3; ++swipe)
+        drive("drag 0.15,0.9 0.15,0.3\nadvance 1000");
+    expectAtTheBottom(13, "after a scroll back down");
+}
+
 TEST_F(TableScreen, AGiftFliesToItsSeatAndGoesAgain) {
     joinTable();
     sitDown();
@@ -251,6 +283,15 @@ TEST_F(TableScreen, ARepeatedTurnProgressEndsTheUpdate) {
     EXPECT_FALSE(sees("$777"));
     setRoomVariable("blindBig", "10");
     EXPECT_TRUE(sees("$777"));
+}
+
+TEST_F(TableScreen, ASitAndGoOffersItsSeatsOnlyWhileItWaits) {
+    joinTable("Rookie Cup", "SitNGo");
+    drive("wait #sitButton");
+    setRoomVariable("sitngoStatus", "1");
+    EXPECT_FALSE(sees("#sitButton"));
+    setRoomVariable("sitngoStatus", "0");
+    EXPECT_TRUE(sees("#sitButton"));
 }
 
 TEST_F(TableScreen, ARoomWithTooManySeatsIsARefusedJoin) {

@@ -10,12 +10,11 @@ Item {
     LogView {
         objectName: "dealerLog"
         x: 0.02 * Stage.h
-        // Rows that do not fill the view gather at its bottom.
-        y: 0.025 * Stage.h + Math.max(0, height - contentHeight)
+        y: 0.025 * Stage.h
         width: 0.515 * Stage.h
         height: 0.75 * Stage.h
         rowWidth: 0.5 * Stage.h
         sideMargin: 5
-        model: look.view.log
+        log: look.view.log
     }
 }

@@ -19,8 +19,9 @@ Item {
             objectName: "chatLog"
             anchors.fill: parent
             anchors.margins: 0.015 * Stage.h
-            rowWidth: 0.35 * Stage.h + 2 * sideMargin
-            model: look.view.log
+            rowWidth: 0.35 * Stage.h
+            standsFromTop: true
+            log: look.view.log
         }
     }
     Plate { anchors.fill: input }

@@ -15,6 +15,7 @@ Item {
         height: 0.11 * Stage.h
         labels: ["PLAYER CHAT", "DEALER CHAT"]
         labelSize: 12
+        allBold: true
         selectedColor: "#25A417"
         selectedIndex: look.view.tab
         onChosen: index => look.view.showTab(index)

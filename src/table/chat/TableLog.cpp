@@ -8,11 +8,20 @@
 namespace {
 constexpr const char* SEAT_COLOURS[] = {"#ff0000", "#00771c", "#0040c3", "#6099ef", "#b07400",
                                         "#7000fb", "#9d09a2", "#30aab5", "#ff418d"};
+constexpr QChar LEFT_TO_RIGHT_MARK(0x200E);
+constexpr QChar FIRST_STRONG_ISOLATE(0x2068);
+constexpr QChar POP_DIRECTIONAL_ISOLATE(0x2069);
+
+/// A run that reads in the direction of its own first letter and leaves the order of what surrounds it alone.
+QString isolated(const QString& text) {
+    return FIRST_STRONG_ISOLATE + text + POP_DIRECTIONAL_ISOLATE;
+}
 } // namespace
 
 QString LogRow::shown() const {
     static const QRegularExpression needless("</?a\\b[^>]*>|<br>\\z");
-    return QString(markup).remove(needless);
+    // A row reads from the left like the rest of the screen, whichever script its first letter is in.
+    return LEFT_TO_RIGHT_MARK + QString(markup).remove(needless);
 }
 
 QString TableLog::seatColour(int seat) {
@@ -25,11 +34,8 @@ void TableLog::addMessage(const QString& msg) {
 
 void TableLog::addRow(const LogRow& row) {
     append(row);
-    emit rowsChanged();
-    if (rowCount() > MOST_ROWS) {
+    if (rowCount() > MOST_ROWS)
         remove(0);
-        emit rowsChanged();
-    }
 }
 
 void TableLog::addUserMessage(int uid, const QString& userName, const QString& userColor, const QString& msg,
@@ -40,7 +46,8 @@ void TableLog::addUserMessage(int uid, const QString& userName, const QString& u
     QString name = StringUtil::stripHTML(userName);
     if (uid >= 0)
         name = "<a href=\"event:" + QString::number(uid) + "\">" + name + "</a>";
-    addRow({"<font color='" + userColor + "'><b>" + name + "</b></font> <font color='" + WHITE + "'>" + text +
-                "</font><br>",
-            userColor == WHITE || userName.isRightToLeft() ? QString() : userName.simplified()});
+    // The name and the text are runs of their own, so that neither takes the other along in its own direction.
+    addRow({"<font color='" + userColor + "'><b>" + isolated(name) + "</b></font> <font color='" + WHITE + "'>" +
+                isolated(text) + "</font><br>",
+            userColor == WHITE ? QString() : userName.simplified()});
 }

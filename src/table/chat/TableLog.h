@@ -34,10 +34,6 @@ public:
     void addUserMessage(int uid, const QString& userName, const QString& userColor, const QString& msg,
                         bool stripHTML = true);
 
-signals:
-    /// After each single change: a list that is handed an addition and a removal together loses its place.
-    void rowsChanged();
-
 private:
     void addRow(const LogRow& row);
 };

@@ -8,6 +8,8 @@ Row {
     property var labels: []
     property int selectedIndex: 0
     property real labelSize: 16
+    // Otherwise only the selected label is bold.
+    property bool allBold: false
     property color selectedColor: Theme.green
     signal chosen(int index)
 
@@ -30,7 +32,7 @@ Row {
                 anchors.margins: 3
                 text: tab.modelData
                 size: bar.labelSize
-                bold: tab.selected
+                bold: bar.allBold || tab.selected
                 color: tab.selected || tab.pressed ? bar.selectedColor : "white"
             }
             Rectangle {

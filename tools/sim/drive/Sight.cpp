@@ -4,6 +4,7 @@
 #include "ui/art/Art.h"
 #include "ui/popups/PopupManager.h"
 
+#include <QRegularExpression>
 #include <QTextDocumentFragment>
 
 namespace sim {
@@ -14,8 +15,12 @@ QString textOf(const QQuickItem* item) {
         return item->property("displayText").toString();
     if (!item->inherits("QQuickText") && !item->inherits("QQuickTextEdit"))
         return {};
-    const QString text = item->property("text").toString();
-    return item->property("markup").isValid() ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+    QString text = item->property("text").toString();
+    if (item->property("markup").isValid())
+        text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    // Marks that only set the direction of a run are not seen.
+    static const QRegularExpression directionMarks(R"([\x{200E}\x{200F}\x{202A}-\x{202E}\x{2066}-\x{2069}])");
+    return text.remove(directionMarks);
 }
 
 /// A list keeps rows for reuse where they last stood, and they still claim to be visible.
