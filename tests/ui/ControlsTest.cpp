@@ -81,6 +81,8 @@ TEST_P(Input, TypesUpToItsLimit) {
     EXPECT_THAT(driver().texts(), testing::ElementsAre("abcde"));
     EXPECT_EQ(edits.size(), 5);
     EXPECT_EQ(enters.size(), 1);
+    EXPECT_TRUE(exits.isEmpty() && input->isEditing()) << "a touch elsewhere leaves the focus alone";
+    input->clearFocus();
     EXPECT_EQ(exits.size(), 1);
 }
 

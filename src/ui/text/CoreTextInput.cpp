@@ -2,15 +2,10 @@
 
 #include "platform/Device.h"
 #include "services/Kernel.h"
-#include "ui/Root.h"
 
 #include <QGuiApplication>
 
 void CoreTextInput::start() {
-    listen(&Root::Instance(), &Root::touchBegan, [this](QPointF point) {
-        if (_editing && !contains(mapFromItem(&Root::Instance(), point)))
-            clearFocus();
-    });
     // Android's back key closes the keyboard and leaves the focus where it is.
     if (Kernel::device().isAndroid()) {
         listen(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, [this] {

@@ -5,7 +5,8 @@
 #include <QColor>
 
 /// The text field of every screen. A look declares it; its owner reaches it through `part<CoreTextInput>`.
-/// A touch elsewhere takes its focus. While `enabled` is false it is dimmed and ignores touches.
+/// A touch elsewhere leaves its focus alone: that touch was meant for something else, and losing the focus commits
+/// the text. While `enabled` is false it is dimmed and ignores touches.
 class CoreTextInput : public View {
     Q_OBJECT
     QML_ELEMENT
