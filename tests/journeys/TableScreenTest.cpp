@@ -120,6 +120,16 @@ TEST_F(TableScreen, TheBackKeyClosesOneThingAtATimeAndThenAsks) {
     EXPECT_EQ(ServerTidewire::Instance().getActiveRoom().name, "Lobby");
 }
 
+TEST_F(TableScreen, ADeviceWithABackKeyKeepsTheLobbysAndTheTablesOrders) {
+    prepare({.device = "android-phone", .bonuses = false});
+    signIn();
+    drive("key back\nwait exit the app\ntap NO\nadvance 700");
+    joinTable();
+    drive("key back\nwait leave the room?\ntap NO\nadvance 700\ntap #settingsButton\nwait CHAT BUBBLES\nkey back");
+    EXPECT_FALSE(sees("CHAT BUBBLES") || sees("leave the room?"));
+    EXPECT_FALSE(simulator().device().exited);
+}
+
 TEST_F(TableScreen, ChatSendsOneLineForEachOpening) {
     joinTable();
     drive("tap #chatButton");
