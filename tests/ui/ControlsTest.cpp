@@ -86,6 +86,17 @@ TEST_P(Input, TypesUpToItsLimit) {
     EXPECT_EQ(exits.size(), 1);
 }
 
+TEST_P(Input, ATextSetByItsOwnerIsAChangeToo) {
+    const QSignalSpy edits(input, &CoreTextInput::edited);
+    input->setText("hi");
+    input->setText("hi");
+    EXPECT_EQ(edits.size(), 1) << "the same text is no change";
+    drive("tap hi");
+    input->closeKeyboard({});
+    input->setText("");
+    EXPECT_EQ(edits.size(), 1) << "nor is one during the forced close";
+}
+
 TEST_P(Input, TypingOverASelectionKeepsToTheAllowedCharacters) {
     input->setProperty("restrict", "0-9");
     drive("tap Say something\ntype 1a23");

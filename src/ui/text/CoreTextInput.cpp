@@ -20,8 +20,11 @@ QQuickItem* CoreTextInput::editor() const {
 }
 
 void CoreTextInput::setText(const QString& text) {
-    if (std::exchange(_text, text) != text)
-        emit textChanged();
+    if (std::exchange(_text, text) == text)
+        return;
+    emit textChanged();
+    if (!_closing)
+        emit edited();
 }
 
 void CoreTextInput::setFocus() {
@@ -66,8 +69,6 @@ void CoreTextInput::onEdited(const QString& text) {
         return;
     }
     setText(text);
-    if (!_closing)
-        emit edited();
 }
 
 void CoreTextInput::onReturnKey() {

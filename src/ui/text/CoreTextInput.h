@@ -54,7 +54,7 @@ public slots:
 
 signals:
     void enterPressed();
-    /// The player changed the text.
+    /// The text changed, whether the player typed or the owner set it.
     void edited();
     void focusOut();
 
