@@ -59,9 +59,11 @@ Main::Main(const Platform& platform, BuildSettings settings) : _kernel(platform,
     const auto start = [this] {
         _kernel.init();
         _root->start();
+        _started = true;
+        setActivated(true);
     };
     connect(&_window, &QQuickWindow::frameSwapped, this, start, once);
-    setActivated(true);
+    _root->setRunning(true);
 }
 
 Main::~Main() = default;
@@ -105,9 +107,19 @@ void Main::followLifeCycle() {
         setActivated(true);
         ServerTidewire::Instance().sendExtMessage(ROOM_EXT, "sCR");
     });
+    // Only noted. The root is gone before the window, so the end of the app counts as no loss.
+    auto lost = std::make_shared<bool>(false);
+    connect(&_window, &QQuickWindow::sceneGraphInvalidated, _root.get(), [lost] {
+        *lost = true;
+        debugLog("GPU context lost");
+    });
+    connect(&_window, &QQuickWindow::sceneGraphInitialized, _root.get(), [lost] {
+        if (std::exchange(*lost, false))
+            debugLog("GPU context restored");
+    });
 }
 
 void Main::setActivated(bool activated) {
     _root->setRunning(activated);
-    RunState::Instance().activated = activated;
+    RunState::Instance().activated = activated && _started;
 }

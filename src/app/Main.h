@@ -28,4 +28,6 @@ private:
     QQuickWindow _window;
     std::unique_ptr<Root> _root;
     InvokeHandler _invokeHandler;
+    /// The stage has drawn its first frame and begun loading.
+    bool _started = false;
 };

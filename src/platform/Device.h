@@ -50,6 +50,8 @@ public:
     [[nodiscard]] bool isAndroid() const { return _info.manufacturer.contains("Android"); }
     [[nodiscard]] bool isIOS() const { return _info.manufacturer.contains("iOS"); }
     [[nodiscard]] bool isMobile() const { return isAndroid() || isIOS(); }
+    /// Whether the device has a system back key, whose untaken press leaves the app.
+    [[nodiscard]] bool hasBackKey() const { return isAndroid(); }
 
     virtual void keepAwake() {}
     /// Lets our sounds mix with other applications' audio.

@@ -175,12 +175,21 @@ bool Root::eventFilter(QObject*, QEvent* event) {
         if (key->key() != Qt::Key_Back && key->key() != Qt::Key_Escape)
             return false;
         if (_running && !key->isAutoRepeat())
-            emit backPressed();
+            onBackKey();
         return true;
     }
     default:
         return false;
     }
+}
+
+void Root::onBackKey() {
+    // A screen takes the key by listening for it. Untaken, the key leaves the app, as the system's own back key would;
+    // a desktop's Escape never closes the window unasked.
+    if (isSignalConnected(QMetaMethod::fromSignal(&Root::backPressed)))
+        emit backPressed();
+    else if (Kernel::device().hasBackKey())
+        Kernel::device().exit();
 }
 
 bool Root::onPress(QPointF windowPoint) {

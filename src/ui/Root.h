@@ -60,6 +60,8 @@ signals:
     void touchBegan(QPointF point);
     /// The same, but only while no popup is open: the touch is the state's.
     void stateTouched(QPointF point);
+    /// The back key, or Escape. A screen that listens takes it; with no listener it leaves the app on a device that
+    /// has a back key.
     void backPressed();
 
 protected:
@@ -68,6 +70,7 @@ protected:
 private:
     void fitToWindow();
     bool onPress(QPointF windowPoint);
+    void onBackKey();
 
     QQuickWindow& _window;
     QQmlEngine _engine;

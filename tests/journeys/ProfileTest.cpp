@@ -193,8 +193,10 @@ TEST_F(Profile, PagesThroughBuddiesAndOpensOrRemovesOne) {
     EXPECT_EQ(topPopup(), nullptr);
 
     // Marco's second page must not carry over.
+    const LogCapture log;
     drive("tap #profileButton\ntap BUDDIES\ntap Marco\ntap REMOVE\nadvance 100");
     EXPECT_FALSE(sees("Marco") || sees("REMOVE") || myAccount().buddies.contains(MARCO));
+    EXPECT_TRUE(log.text().contains("buddyRemovedOK - SUCCESS"));
     push({"rFSLR", "1", "900002||900003|900004", "NULL|Nobody|Kept"});
     EXPECT_TRUE(sees("Kept"));
     EXPECT_FALSE(sees("NULL") || sees("Nobody"));

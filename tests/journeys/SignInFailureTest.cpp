@@ -136,3 +136,25 @@ TEST_F(SignInFailure, AFailedAvatarCountIsNoDeadEnd) {
         drive("tap GUEST LOGIN\ntap Enter first\ntype Al\ntap OKAY\nwait " + GENERAL_ERROR);
     }
 }
+
+TEST_F(SignInFailure, TheBackKeyLeavesTheAppWhereNoScreenTakesIt) {
+    const std::function<void()> outdated = [this] {
+        simulator().settings.VersionNumber = "1.2.10";
+        sandbox().overrideWeb("getVersionNumber.php", 200, R"({"android":"1.3.0","ios":"1.3.0"})");
+    };
+    const std::function<void()> banned = [this] { sandbox().refuseNextLogin("banned user"); };
+    const std::tuple<const char*, std::function<void()>, const char*, bool> cases[] = {
+        {"android-phone", outdated, "INCORRECT VERSION", true},
+        {"android-phone", [] {}, "CONNECTING TO SERVER...", true},
+        {"ios-phone", outdated, "INCORRECT VERSION", false},
+        {"desktop", banned, "YOU HAVE BEEN BANNED", false},
+    };
+    for (const auto& [device, trouble, screen, leaves] : cases) {
+        prepare({.device = device});
+        giveGuestAccount();
+        trouble();
+        launch();
+        drive(QString("wait ") + screen + "\nkey back\nadvance 100");
+        EXPECT_EQ(simulator().device().exited, leaves) << device << ", " << screen;
+    }
+}

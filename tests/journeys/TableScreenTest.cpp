@@ -120,6 +120,16 @@ TEST_F(TableScreen, TheBackKeyClosesOneThingAtATimeAndThenAsks) {
     EXPECT_EQ(ServerTidewire::Instance().getActiveRoom().name, "Lobby");
 }
 
+TEST_F(TableScreen, ADeviceWithABackKeyKeepsTheLobbysAndTheTablesOrders) {
+    prepare({.device = "android-phone", .bonuses = false});
+    signIn();
+    drive("key back\nwait exit the app\ntap NO\nadvance 700");
+    joinTable();
+    drive("key back\nwait leave the room?\ntap NO\nadvance 700\ntap #settingsButton\nwait CHAT BUBBLES\nkey back");
+    EXPECT_FALSE(sees("CHAT BUBBLES") || sees("leave the room?"));
+    EXPECT_FALSE(simulator().device().exited);
+}
+
 TEST_F(TableScreen, ChatSendsOneLineForEachOpening) {
     joinTable();
     drive("tap #chatButton");
@@ -139,6 +149,23 @@ TEST_F(TableScreen, ChatSendsOneLineForEachOpening) {
     pushFrame({{"t", "said"}, {"user", bot()}, {"text", "[0]psst"}});
     drive("tap #chatButton\nadvance 100");
     EXPECT_THAT(textsIn("chatLog"), ElementsAre("Tess <b>hi</b>", "Tess SORRY"));
+}
+
+TEST_F(TableScreen, ATouchMeantForSomethingElseSendsNoHalfTypedLine) {
+    joinTable();
+    sitDown();
+    drive("tap #chatButton\ntap Custom chat...\ntype typed then tab\ntap DEALER CHAT\nadvance 100");
+    EXPECT_TRUE(sees("#dealerLog") && !sees("#chatInput")) << "the tab switches, the panel stays";
+    drive("tap PLAYER CHAT\nwait Custom chat...\ntap Custom chat...\ntype typed then phrase\ntap SORRY\nadvance 500");
+    EXPECT_FALSE(sees("PLAYER CHAT"));
+    drive("tap #chatButton\ntap Custom chat...\ntype typed then felt\ntap @0.7,0.45\nadvance 500");
+    EXPECT_FALSE(sees("PLAYER CHAT"));
+
+    QStringList said;
+    for (const QVariantMap& say : sent("say"))
+        said << say["text"].toString();
+    EXPECT_THAT(said, ElementsAre("[0]SORRY"));
+    EXPECT_THAT(sent("rUA"), ElementsAre(QVariantMap{{"action", "CHAT: [0]SORRY"}}));
 }
 
 TEST_F(TableScreen, TheTurnClosesTheChatAndKeepsWhatWasTyped) {

@@ -81,7 +81,20 @@ TEST_P(Input, TypesUpToItsLimit) {
     EXPECT_THAT(driver().texts(), testing::ElementsAre("abcde"));
     EXPECT_EQ(edits.size(), 5);
     EXPECT_EQ(enters.size(), 1);
+    EXPECT_TRUE(exits.isEmpty() && input->isEditing()) << "a touch elsewhere leaves the focus alone";
+    input->clearFocus();
     EXPECT_EQ(exits.size(), 1);
+}
+
+TEST_P(Input, ATextSetByItsOwnerIsAChangeToo) {
+    const QSignalSpy edits(input, &CoreTextInput::edited);
+    input->setText("hi");
+    input->setText("hi");
+    EXPECT_EQ(edits.size(), 1) << "the same text is no change";
+    drive("tap hi");
+    input->closeKeyboard({});
+    input->setText("");
+    EXPECT_EQ(edits.size(), 1) << "nor is one during the forced close";
 }
 
 TEST_P(Input, TypingOverASelectionKeepsToTheAllowedCharacters) {

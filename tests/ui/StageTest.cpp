@@ -1,3 +1,4 @@
+#include "services/RunState.h"
 #include "support/EmptyStage.h"
 #include "ui/art/AvatarTDW.h"
 #include "ui/art/LoadingSprite.h"
@@ -67,4 +68,20 @@ TEST_F(Stage, AvatarsShareOneAddressAndLoadOnlyFromTheWeb) {
     first.load(player, QUrl::fromLocalFile(local).toString());
     driver().settle();
     EXPECT_FALSE(first.isLoaded());
+}
+
+TEST_F(Stage, TheAppCountsAsShownOnlyOnceItsStageHasStarted) {
+    simulator().launch();
+    EXPECT_FALSE(RunState::Instance().activated);
+    launch();
+    EXPECT_TRUE(RunState::Instance().activated);
+}
+
+TEST_F(Stage, ALostGpuContextIsLoggedAndSoIsItsReturn) {
+    const LogCapture log;
+    launch(); // the first context, and the end of the client before, are neither
+    QQuickWindow& window = simulator().window();
+    emit window.sceneGraphInvalidated();
+    emit window.sceneGraphInitialized();
+    EXPECT_THAT(log.lines.filter("GPU context"), testing::ElementsAre("GPU context lost", "GPU context restored"));
 }

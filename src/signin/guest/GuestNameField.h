@@ -11,8 +11,12 @@ class GuestNameField : public View {
     Q_PROPERTY(int maxLength READ maxLength CONSTANT)
 
 public:
+    /// Checks what the input holds, as leaving it would: a touch on OKAY leaves the focus where it is.
     /// Empty while no name has been accepted.
-    [[nodiscard]] QString acceptedName() const { return _acceptedName; }
+    [[nodiscard]] QString checkedName() {
+        validate();
+        return _acceptedName;
+    }
     [[nodiscard]] int maxLength() const { return GuestName::MAX_LENGTH; }
 
 public slots:

@@ -5,7 +5,7 @@
 #include "ui/Root.h"
 
 void State_GuestLogin::confirm() {
-    const QString name = part<GuestNameField>("nameField")->acceptedName();
+    const QString name = part<GuestNameField>("nameField")->checkedName();
     if (name.isEmpty() || !takeChoice())
         return;
     SessionManager::Instance().chosenUsername = name;

@@ -1,11 +1,14 @@
 #include "social/profile/BuddyListScreen.h"
 
+#include "core/Log.h"
 #include "services/FriendListStatus.h"
 #include "ui/popups/PopupManager.h"
 
 void BuddyListScreen::build() {
     listen(&FriendListStatus::Instance(), &FriendListStatus::onRetrievedFriends, &BuddyListScreen::showPage);
     FriendListStatus::Instance().refresh(dbid());
+    // The tile went at once; the answer is only noted.
+    onMessage("rBROK", [](const Fields&) { debugLog("buddyRemovedOK - SUCCESS"); });
 }
 
 void BuddyListScreen::showPage(bool hasPreviousPage, bool hasNextPage) {

@@ -2,15 +2,10 @@
 
 #include "platform/Device.h"
 #include "services/Kernel.h"
-#include "ui/Root.h"
 
 #include <QGuiApplication>
 
 void CoreTextInput::start() {
-    listen(&Root::Instance(), &Root::touchBegan, [this](QPointF point) {
-        if (_editing && !contains(mapFromItem(&Root::Instance(), point)))
-            clearFocus();
-    });
     // Android's back key closes the keyboard and leaves the focus where it is.
     if (Kernel::device().isAndroid()) {
         listen(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, [this] {
@@ -25,8 +20,11 @@ QQuickItem* CoreTextInput::editor() const {
 }
 
 void CoreTextInput::setText(const QString& text) {
-    if (std::exchange(_text, text) != text)
-        emit textChanged();
+    if (std::exchange(_text, text) == text)
+        return;
+    emit textChanged();
+    if (!_closing)
+        emit edited();
 }
 
 void CoreTextInput::setFocus() {
@@ -71,8 +69,6 @@ void CoreTextInput::onEdited(const QString& text) {
         return;
     }
     setText(text);
-    if (!_closing)
-        emit edited();
 }
 
 void CoreTextInput::onReturnKey() {

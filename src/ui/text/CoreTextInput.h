@@ -5,7 +5,8 @@
 #include <QColor>
 
 /// The text field of every screen. A look declares it; its owner reaches it through `part<CoreTextInput>`.
-/// A touch elsewhere takes its focus. While `enabled` is false it is dimmed and ignores touches.
+/// A touch elsewhere leaves its focus alone: that touch was meant for something else, and losing the focus commits
+/// the text. While `enabled` is false it is dimmed and ignores touches.
 class CoreTextInput : public View {
     Q_OBJECT
     QML_ELEMENT
@@ -53,7 +54,7 @@ public slots:
 
 signals:
     void enterPressed();
-    /// The player changed the text.
+    /// The text changed, whether the player typed or the owner set it.
     void edited();
     void focusOut();
 

@@ -5,7 +5,7 @@
 #include "signin/guest/GuestNameField.h"
 
 void GuestNameScreen::confirm() {
-    const QString name = part<GuestNameField>("nameField")->acceptedName();
+    const QString name = part<GuestNameField>("nameField")->checkedName();
     if (name.isEmpty())
         return;
     auto& session = SessionManager::Instance();
