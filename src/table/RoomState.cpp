@@ -38,13 +38,14 @@ void RoomState::build() {
     sendToRoom("sCR");
     updateUserList();
     _gifts->showAll();
+    // Its jackpots ask the server for their state, which waits until the table has announced itself.
+    _chrome->addFeatureMenu();
 }
 
-// In drawing order. The gifts lie low, so that none hides a card or an amount.
+// In drawing order: the gifts stand above the felt's cards and chips and the buttons, beneath the speech bubbles.
 void RoomState::addPieces() {
     TableFacts& table = *_table;
     _seats = add<Seats>(table);
-    _gifts = add<SeatGifts>(table, *_seats);
     _board = add<Board>(table);
     _actionBar = add<ActionBar>(table.mode == TableMode::AllInOrFold);
     _holeCards = add<HoleCards>(table);
@@ -53,6 +54,7 @@ void RoomState::addPieces() {
     _winners = add<Winners>(table, *_seats, *_board, *_holeCards, *_chips);
     auto* seating = add<Seating>(*this, table, *_betting);
     _chrome = add<TableChrome>(*this, table, *seating);
+    _gifts = add<SeatGifts>(table, *_seats);
     auto* talk = add<TableTalk>(table, *_seats);
     add<TableNews>(table);
     add<AdminMessageHandler>();
