@@ -234,20 +234,24 @@ TEST_F(TableScreen, AGiftFliesToItsSeatAndGoesAgain) {
     EXPECT_THAT(artIn(own), Contains("buyPlayerGift"));
 }
 
-TEST_F(TableScreen, AGiftIsDrawnAboveTheCardsAndChips) {
+TEST_F(TableScreen, AGiftIsDrawnAboveTheChipsAndBeneathTheHoleCards) {
     joinTable();
     sitDown();
     deal();
+    push({"flp", "2c;3d;4h"});
     setUserVariable(bot(), "item_id", "3|" + QString::number(botSeat()) + "|1");
-    driver().advance(1000);
+    driver().advance(2000);
     const sim::Sight sight;
     const QList<sim::Sight::Thing>& things = sight.things();
     const qsizetype gift = sight.find("#gift_3") - things.data();
-    const QRegularExpression felt("^(board|hand|bet|pot)\\d*$");
-    for (qsizetype below = 0; below < things.size(); ++below) {
-        for (const QQuickItem* item = things[below].item; item; item = item->parentItem()) {
-            if (felt.match(item->objectName()).hasMatch()) {
-                EXPECT_LT(below, gift) << qPrintable(item->objectName());
+    const QRegularExpression beneath("^(board|bet\\d|pot\\d)$");
+    const QRegularExpression above("^hand\\d$");
+    for (qsizetype index = 0; index < things.size(); ++index) {
+        for (const QQuickItem* item = things[index].item; item; item = item->parentItem()) {
+            if (beneath.match(item->objectName()).hasMatch()) {
+                EXPECT_LT(index, gift) << qPrintable(item->objectName());
+            } else if (above.match(item->objectName()).hasMatch()) {
+                EXPECT_GT(index, gift) << qPrintable(item->objectName());
             }
         }
     }
