@@ -38,21 +38,24 @@ void RoomState::build() {
     sendToRoom("sCR");
     updateUserList();
     _gifts->showAll();
+    // Its jackpots ask the server for their state, which waits until the table has announced itself.
+    _chrome->addFeatureMenu();
 }
 
-// In drawing order. The gifts lie low, so that none hides a card or an amount.
+// In drawing order. The gifts stand above the board, the chips and the buttons. The hole cards come after them, since
+// the player's own gift would hide the corner of a neighbour's card at the showdown; the speech bubbles go on top.
 void RoomState::addPieces() {
     TableFacts& table = *_table;
     _seats = add<Seats>(table);
-    _gifts = add<SeatGifts>(table, *_seats);
     _board = add<Board>(table);
     _actionBar = add<ActionBar>(table.mode == TableMode::AllInOrFold);
-    _holeCards = add<HoleCards>(table);
     _chips = add<TableChips>(table, *_seats);
     _betting = add<Betting>(*this, table, *_seats, *_actionBar, *_chips);
-    _winners = add<Winners>(table, *_seats, *_board, *_holeCards, *_chips);
     auto* seating = add<Seating>(*this, table, *_betting);
     _chrome = add<TableChrome>(*this, table, *seating);
+    _gifts = add<SeatGifts>(table, *_seats);
+    _holeCards = add<HoleCards>(table);
+    _winners = add<Winners>(table, *_seats, *_board, *_holeCards, *_chips);
     auto* talk = add<TableTalk>(table, *_seats);
     add<TableNews>(table);
     add<AdminMessageHandler>();

@@ -291,6 +291,20 @@ TEST_F(TablePlay, APotWonInTheBackgroundDoesNotHideTheNext) {
     EXPECT_THAT(textsIn("pot0"), ElementsAre("$200"));
 }
 
+TEST_F(TablePlay, EveryWinnerOfAPotIsCheered) {
+    joinTable();
+    const std::pair<QString, qsizetype> cases[] = {
+        {"0;1:0:100:2:0:0,1:a Pair:", 1},
+        {"0;1:0:50:2:0:0,1:a Pair:;2:1:50:2:0:0,1:a Pair:", 2},
+        {"1;1:0:50:0:0:::;-1:1:50:0:0:::", 2},
+    };
+    for (const auto& [records, cheers] : cases) {
+        driver().audio().played.clear();
+        push({"win", records});
+        EXPECT_EQ(driver().audio().played.count("winner"), cheers) << records.toStdString();
+    }
+}
+
 TEST_F(TablePlay, ASitAndGoRunsToItsResult) {
     joinTable("Quick Draw", "SitNGo");
     table().setBotStyle(BotStyle::AllIn);

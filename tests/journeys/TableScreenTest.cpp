@@ -68,6 +68,28 @@ TEST_F(TableScreen, TheOwnSeatTurnsToTheBottomCentre) {
     EXPECT_FALSE(sees("SIT"));
 }
 
+TEST_F(TableScreen, TheFeatureMenuAsksOnlyOnceTheTableHasAnnouncedItself) {
+    signIn();
+    forgetSent();
+    joinTable();
+    QStringList order = sentCommands();
+    order.removeIf([](const QString& command) { return command != "sCR" && command != "gPJT"; });
+    EXPECT_THAT(order, ElementsAre("sCR", "gPJT", "gPJT"));
+}
+
+TEST_F(TableScreen, JoiningOnTheOwnTurnShowsTheButtonsUntilTheServerAsks) {
+    signIn();
+    const QString turnAt = QString(R"(["turnAt",%1])").arg(myId());
+    sandbox().setFrameFilter([turnAt](QString frame) {
+        if (frame.contains("\"joined\""))
+            frame.replace(QRegularExpression(R"(\["turnAt",[^\]]*\])"), turnAt);
+        return QStringList{frame};
+    });
+    joinTable();
+    EXPECT_THAT(textsIn("actNormal"), Contains("AMOUNT"));
+    EXPECT_THAT(textsIn("actNormal"), Contains("FOLD"));
+}
+
 TEST_F(TableScreen, TheCashierSendsTheChoice) {
     joinTable();
     sandbox().ignore("sBI");
@@ -269,6 +291,29 @@ TEST_F(TableScreen, AGiftFliesToItsSeatAndGoesAgain) {
     setUserVariable(myId(), "item_id", "0|0|2");
     EXPECT_FALSE(sees("#gift_3"));
     EXPECT_THAT(artIn(own), Contains("buyPlayerGift"));
+}
+
+TEST_F(TableScreen, AGiftIsDrawnAboveTheChipsAndBeneathTheHoleCards) {
+    joinTable();
+    sitDown();
+    deal();
+    push({"flp", "2c;3d;4h"});
+    setUserVariable(bot(), "item_id", "3|" + QString::number(botSeat()) + "|1");
+    driver().advance(2000);
+    const sim::Sight sight;
+    const QList<sim::Sight::Thing>& things = sight.things();
+    const qsizetype gift = sight.find("#gift_3") - things.data();
+    const QRegularExpression beneath("^(board|bet\\d|pot\\d)$");
+    const QRegularExpression above("^hand\\d$");
+    for (qsizetype index = 0; index < things.size(); ++index) {
+        for (const QQuickItem* item = things[index].item; item; item = item->parentItem()) {
+            if (beneath.match(item->objectName()).hasMatch()) {
+                EXPECT_LT(index, gift) << qPrintable(item->objectName());
+            } else if (above.match(item->objectName()).hasMatch()) {
+                EXPECT_GT(index, gift) << qPrintable(item->objectName());
+            }
+        }
+    }
 }
 
 TEST_F(TableScreen, ANewLevelIsAnnouncedOnce) {

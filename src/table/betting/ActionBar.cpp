@@ -2,7 +2,9 @@
 
 #include "table/model/TableFacts.h"
 
-ActionBar::ActionBar(bool isModeFour) : _isModeFour(isModeFour), _shown(Fold | (isModeFour ? AllIn : Check | Raise)) {}
+// The turn row stands ready, its amount still a placeholder; the table hides it unless the turn is the player's.
+ActionBar::ActionBar(bool isModeFour)
+    : _isModeFour(isModeFour), _shown(ActNormal | Fold | (isModeFour ? AllIn : Check | Call | Raise)) {}
 
 void ActionBar::show(int controls, bool shown) {
     const int now = shown ? _shown | controls : _shown & ~controls;

@@ -53,6 +53,6 @@ private:
     bool _isModeFour;
     int _shown;
     Toggle _selected = NoToggle;
-    QString _valueToCall;
+    QString _valueToCall = "AMOUNT";
     QString _autoCallText = "CHECK";
 };

@@ -30,8 +30,9 @@ Item {
             objectName: "bFold"
             control: ActionBar.Fold
             label: "FOLD"
+            // At an all-in-or-fold table it takes the left half of the call slot, beside ALL-IN.
             unitsToRight: look.view.isModeFour ? 2 : 3
-            gapsToRight: 2
+            gapsToRight: look.view.isModeFour ? 1 : 2
         }
         TurnButton {
             objectName: "bCheck"

@@ -39,6 +39,10 @@ Answer answerOf(ActionBar::Toggle toggle, bool free) {
 
 void Betting::build() {
     _turnAtId = TableFacts::announcedTurn();
+    if (!isMyTurn()) {
+        _bar.setValueToCall({});
+        _bar.hide(ActNormal | Call);
+    }
     listen(&_bar, &ActionBar::triggered, &Betting::onButton);
     for (const PlayerAtTable* seat : _seats.all())
         listen(seat, &PlayerAtTable::timedOut, &Betting::onBidTimeout);

@@ -14,11 +14,16 @@ namespace {
 constexpr QSizeF BACK_SIZE(0.055, 0.08);
 constexpr double BACK_STEP = 0.65 * BACK_SIZE.width();
 constexpr double FACE_SCALE = 1.5;
-constexpr double FACE_STEP_POINTS = 28;
+/// Faces stand side by side, half a face to either side of their middle.
+constexpr double FACE_STEP = FACE_SCALE * BACK_SIZE.width();
 constexpr std::array FACE_TILT{qRadiansToDegrees(-0.05), qRadiansToDegrees(0.05)};
 constexpr double OWN_ROW = 0.92;
-/// From the stage's right edge to the middle of own cards that just keep clear of the action bar.
-constexpr double OWN_ROW_RIGHT_MARGIN = 0.68;
+/// On a wide stage the own cards stand under the seat. On a tablet's narrower one they would reach over the action
+/// bar's leftmost button, so they stop short of it: at the bar's width in buttons, plus its gaps and a tilted face.
+constexpr double BAR_BUTTON = 0.14;
+constexpr double BAR_BUTTONS = 4;
+constexpr double ALL_IN_OR_FOLD_BAR_BUTTONS = 3;
+constexpr double OWN_ROW_CLEARANCE = 0.12;
 /// A table of four has the own seat at the top, where only its left side has room beside the large clock.
 constexpr QPointF OWN_CARDS_BESIDE_SEAT(-0.22, 0.025);
 constexpr double MOVE_SECONDS = 0.3;
@@ -192,8 +197,13 @@ QPointF HoleCards::facePoint(int seat, int idx) const {
     const double h = stageHeight();
     QPointF middle = _table.layout.hand(seat);
     if (_table.isCentred(seat))
-        middle = {std::min(_table.layout.seat(seat).x(), stageWidth() - OWN_ROW_RIGHT_MARGIN * h), OWN_ROW * h};
+        middle = {std::min(_table.layout.seat(seat).x(), ownRowLimit()), OWN_ROW * h};
     else if (seat == _table.currentSeat)
         middle = _table.layout.seat(seat) + OWN_CARDS_BESIDE_SEAT * h;
-    return middle + QPointF((idx - 0.5) * FACE_STEP_POINTS, 0);
+    return middle + QPointF((idx - 0.5) * FACE_STEP * h, 0);
+}
+
+double HoleCards::ownRowLimit() const {
+    const double buttons = _table.mode == TableMode::AllInOrFold ? ALL_IN_OR_FOLD_BAR_BUTTONS : BAR_BUTTONS;
+    return stageWidth() - (buttons * BAR_BUTTON + OWN_ROW_CLEARANCE) * stageHeight();
 }

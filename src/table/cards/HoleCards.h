@@ -44,6 +44,8 @@ private:
     void rest(int seat, int idx, bool faceUp);
     [[nodiscard]] QPointF backPoint(int seat, int idx) const;
     [[nodiscard]] QPointF facePoint(int seat, int idx) const;
+    /// The furthest right that the middle of the own cards may stand.
+    [[nodiscard]] double ownRowLimit() const;
 
     TableFacts& _table;
     std::vector<Hand> _seatCards;

@@ -22,19 +22,22 @@ void Winners::show(const PotResult& pot) {
     if (pot.winners.isEmpty())
         return;
     stop();
+    const bool active = RunState::Instance().activated;
+    // Each winner is cheered, so a split pot sounds as many times as it has winners.
     for (qsizetype index = 0; index < pot.winners.size(); ++index) {
         if (pot.winners[index].atShowdown)
             payAtShowdown(pot, index);
         else
             payUncontested(pot, pot.winners[index]);
+        if (active)
+            TableFacts::play("winner");
     }
     // Emptied, not merely faded out: the next pot of a catch-up must show again.
     if (!TableFacts::animates())
         _chips.clearPots();
-    if (!RunState::Instance().activated)
+    if (!active)
         return;
 
-    TableFacts::play("winner");
     _winAnim = timeline();
     if (std::ranges::any_of(pot.winners, &PotResult::Winner::atShowdown))
         _winAnim.wait(UP_SECONDS);

@@ -49,9 +49,12 @@ void TableChrome::build() {
 
 void TableChrome::start() {
     _featureButton = part("featureButton");
+}
+
+void TableChrome::addFeatureMenu() {
     _featureMenu = _screen.add<Popup_FeatureMenu>(qRound(_featureButton->x() + 0.95 * _featureButton->width()));
     _featureMenu->setVisible(false);
-    _featureMenu->setZ(1); // above the gifts and speech bubbles
+    _featureMenu->setZ(1); // above the panels that are opened later
 }
 
 bool TableChrome::isSatOut() const {

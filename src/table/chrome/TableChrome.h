@@ -32,6 +32,8 @@ public:
     [[nodiscard]] bool isChatOpen() const;
 
     void closeChatForTurn();
+    /// Last of the table's pieces, once the table has announced itself to the server.
+    void addFeatureMenu();
 
 public slots:
     void leaveOptionsButtonTriggered();

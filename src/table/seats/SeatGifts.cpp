@@ -56,17 +56,22 @@ void SeatGifts::show(int seat, int giftId, int senderSeat) {
     if (giftId <= 0 || !Root::assets().hasTexture(picture))
         return;
     Art* gift = _userGifts[seat];
+    const double opacity = gift->opacity();
     gift->setName(picture);
     _seats.at(seat).setHasGift(true);
     rest(seat);
-    if (_table.isSeat(senderSeat) && senderSeat != seat)
+    if (_table.isSeat(senderSeat) && senderSeat != seat) {
+        // It goes on from whatever was left of a fade, and arrives whole.
+        gift->setOpacity(opacity);
         return fly(seat, senderSeat);
+    }
     gift->setOpacity(0);
     tween(gift, FADE_SECONDS).to("opacity", 1).ease(Ease::InOut);
 }
 
 void SeatGifts::fly(int seat, int senderSeat) {
     Art* gift = _userGifts[seat];
+    // In front of the other gifts, but beneath the speech bubbles and the panels, which the player reads and uses.
     if (QQuickItem* front = childItems().constLast(); front != gift)
         gift->stackAfter(front);
     const QPointF from = _table.layout.gift(senderSeat);
@@ -76,7 +81,7 @@ void SeatGifts::fly(int seat, int senderSeat) {
 
     Timeline flight = timeline();
     const double seconds = std::trunc(QLineF(from, pointOf(seat)).length()) / POINTS_PER_SECOND;
-    glide(flight.append(gift, seconds), cornerFor(pointOf(seat)));
+    glide(flight.append(gift, seconds), cornerFor(pointOf(seat))).to("opacity", 1);
     if (scale > 1)
         flight.append(gift, GROW_SECONDS).to("scale", scale).ease(Ease::InOut);
 }
