@@ -103,6 +103,14 @@ TEST_F(Banners, TakeTurns) {
     EXPECT_TRUE(sees("Three"));
 }
 
+TEST_F(Banners, StayInSightForTheirWholeSlideOut) {
+    stage().add<NotificationBar>("Leaving");
+    driver().advance(3260);
+    EXPECT_TRUE(sees("Leaving")) << "near the end of its slide out";
+    driver().advance(100);
+    EXPECT_FALSE(sees("Leaving"));
+}
+
 TEST_F(Banners, TheQueueNeverStalls) {
     stage().add<NotificationBar>("Gone with its screen");
     stage().add<NotificationBar>("Gone too");
