@@ -1,4 +1,6 @@
+#include "sim/drive/Sight.h"
 #include "support/EmptyStage.h"
+#include "ui/buttons/PulseButton.h"
 #include "ui/popups/Banner.h"
 #include "ui/popups/Notice.h"
 #include "ui/popups/PopupManager.h"
@@ -9,6 +11,20 @@ namespace {
 struct Popups : EmptyStage {
     static PopupManager& layer() { return PopupManager::getInstance(); }
     static bool takesTouches() { return Root::Instance().takesTouches(); }
+
+    /// How large the button that a target names has grown under a finger, which then strays off and lifts.
+    double grownUnderAFinger(const QString& target) {
+        driver().wait(target);
+        const sim::Sight sight;
+        QQuickItem* button = sight.find(target)->item;
+        while (!qobject_cast<PulseButton*>(button))
+            button = button->parentItem();
+        driver().press(*sight.locate(target));
+        driver().advance(150);
+        const double scale = button->scale();
+        driver().release({0, 0});
+        return scale;
+    }
 };
 
 using Banners = EmptyStage;
@@ -80,6 +96,20 @@ TEST_F(Popups, OkayOnlyCallsBackAndNoOnlyCloses) {
     drive("tap OKAY\ntap OKAY\ntap NO\nadvance 600");
     EXPECT_EQ(confirmed, 2);
     EXPECT_EQ(layer().topmost(), nullptr);
+}
+
+TEST_F(Popups, ANoticeHasPlainButtonsAndTheMessagePopupPulsingOnes) {
+    PopupManager::open<Notice>(NoticeContent{.heading = "WARNING", .message = "Wait", .buttonIcon = {}});
+    driver().advance(700);
+    EXPECT_EQ(grownUnderAFinger("OK"), 1);
+    EXPECT_EQ(grownUnderAFinger("#cross"), 1);
+    EXPECT_TRUE(sees("Wait")) << "neither closed it";
+
+    layer().closeType<Notice>();
+    PopupManager::open<State_IncomingMessage>("Hello");
+    driver().advance(700);
+    EXPECT_DOUBLE_EQ(grownUnderAFinger("OKAY"), 1.3);
+    EXPECT_DOUBLE_EQ(grownUnderAFinger("#cross"), 1.3);
 }
 
 TEST_F(Popups, MarkupInAMessageIsShownAsItIs) {
