@@ -39,6 +39,22 @@ TEST_F(Leaderboard, AsksForEachScopeAndRankingAndStartsOverWhenReopened) {
     EXPECT_FALSE(sees("World"));
 }
 
+TEST_F(Leaderboard, EachOpeningAsksOnceInTheLobbyAndAtTheTable) {
+    signIn();
+    forgetSent();
+    drive("tap #lobbyLeaderboard\nwait $10 K\nadvance 700");
+    EXPECT_EQ(sent("gFL"), Requests{asking(0, 1)}) << "the first opening in the lobby";
+
+    watchMarco();
+    forgetSent();
+    drive("tap #leaderboardButton\nwait World\nadvance 700");
+    EXPECT_EQ(sent("gFL"), Requests{asking(0, 1)}) << "the first opening at the table";
+    back();
+    forgetSent();
+    drive("tap #leaderboardButton\nadvance 700");
+    EXPECT_EQ(sent("gFL"), Requests{asking(0, 1)}) << "the next opening at the table";
+}
+
 TEST_F(Leaderboard, RedrawsTheSameRecordsUnderAnotherRankingAndDimsWhatCannotBeJoined) {
     signIn();
     sandbox().ignore("gFL");

@@ -1,4 +1,6 @@
+#include "sim/drive/Sight.h"
 #include "support/EmptyStage.h"
+#include "ui/buttons/PulseButton.h"
 #include "ui/popups/Banner.h"
 #include "ui/popups/Notice.h"
 #include "ui/popups/PopupManager.h"
@@ -9,6 +11,20 @@ namespace {
 struct Popups : EmptyStage {
     static PopupManager& layer() { return PopupManager::getInstance(); }
     static bool takesTouches() { return Root::Instance().takesTouches(); }
+
+    /// How large the button that a target names has grown under a finger, which then strays off and lifts.
+    double grownUnderAFinger(const QString& target) {
+        driver().wait(target);
+        const sim::Sight sight;
+        QQuickItem* button = sight.find(target)->item;
+        while (!qobject_cast<PulseButton*>(button))
+            button = button->parentItem();
+        driver().press(*sight.locate(target));
+        driver().advance(150);
+        const double scale = button->scale();
+        driver().release({0, 0});
+        return scale;
+    }
 };
 
 using Banners = EmptyStage;
@@ -82,6 +98,20 @@ TEST_F(Popups, OkayOnlyCallsBackAndNoOnlyCloses) {
     EXPECT_EQ(layer().topmost(), nullptr);
 }
 
+TEST_F(Popups, ANoticeHasPlainButtonsAndTheMessagePopupPulsingOnes) {
+    PopupManager::open<Notice>(NoticeContent{.heading = "WARNING", .message = "Wait", .buttonIcon = {}});
+    driver().advance(700);
+    EXPECT_EQ(grownUnderAFinger("OK"), 1);
+    EXPECT_EQ(grownUnderAFinger("#cross"), 1);
+    EXPECT_TRUE(sees("Wait")) << "neither closed it";
+
+    layer().closeType<Notice>();
+    PopupManager::open<State_IncomingMessage>("Hello");
+    driver().advance(700);
+    EXPECT_DOUBLE_EQ(grownUnderAFinger("OKAY"), 1.3);
+    EXPECT_DOUBLE_EQ(grownUnderAFinger("#cross"), 1.3);
+}
+
 TEST_F(Popups, MarkupInAMessageIsShownAsItIs) {
     const QString markup = "<img src='" + sandbox().baseUrl() + "spy.png'><b>hi</b>";
     PopupManager::open<State_IncomingMessage>(markup, markup);
@@ -101,6 +131,14 @@ TEST_F(Banners, TakeTurns) {
 
     drive("background\nadvance 10000\nforeground");
     EXPECT_TRUE(sees("Three"));
+}
+
+TEST_F(Banners, StayInSightForTheirWholeSlideOut) {
+    stage().add<NotificationBar>("Leaving");
+    driver().advance(3260);
+    EXPECT_TRUE(sees("Leaving")) << "near the end of its slide out";
+    driver().advance(100);
+    EXPECT_FALSE(sees("Leaving"));
 }
 
 TEST_F(Banners, TheQueueNeverStalls) {

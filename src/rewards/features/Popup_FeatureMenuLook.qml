@@ -6,8 +6,7 @@ import Velmar.Rewards
 Item {
     id: look
     required property Popup_FeatureMenu view
-    // Limited, or on a very wide stage CLAIM NOW would rise to where a touch closes the menu.
-    readonly property int margin: Math.min(15, Math.floor(0.09 * view.desiredWidth))
+    readonly property int margin: Math.floor(0.09 * view.desiredWidth)
     readonly property int gap: Math.floor(margin / 2)
 
     implicitWidth: Stage.w
@@ -22,8 +21,10 @@ Item {
         insetX: 24
         insetY: 24
         anchors.bottom: parent.bottom
-        width: look.view.desiredWidth + look.margin + shadow
-        height: look.height - sections.y + look.margin + shadow
+        width: 1.5 * look.view.desiredWidth
+        // It rises twice its width, but no more than a margin above its content: on a phone it would otherwise
+        // reach over the lobby's header, hiding the avatar that opens the profile and cutting the name in half.
+        height: Math.min(2 * look.view.desiredWidth, look.height - sections.y + look.margin + shadow)
         transform: Scale { origin.y: panel.height / 2; yScale: -1 }
 
         MouseArea { anchors { fill: parent; rightMargin: panel.shadow; bottomMargin: panel.shadow } }
@@ -39,9 +40,11 @@ Item {
 
         FeatureSection {
             title: "shootoutTitle"; widget: look.view.shootOut; decoration: "gun"
+            decorationCentre: jackpot.decorationCentre
             gap: look.gap; lineThickness: look.view.lineThickness
         }
         FeatureSection {
+            id: jackpot
             title: "progressiveJackpotTitle"; widget: look.view.jackpot; decoration: "dynamite"
             gap: look.gap; lineThickness: look.view.lineThickness
         }

@@ -6,14 +6,16 @@ PulseButton {
     id: tile
     property alias url: picture.url
     property bool selected: false
+    /// The picture's side; the rest of the cell is the gap to the next tile.
+    required property real tileSize
 
     pulses: false
 
     RemotePicture {
         id: picture
         anchors.centerIn: parent
-        width: height
-        height: 0.8 * tile.height
+        width: tile.tileSize
+        height: tile.tileSize
         name: "leaderboardDefault"
         radius: 3
 

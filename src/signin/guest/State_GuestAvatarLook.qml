@@ -30,6 +30,7 @@ SignInBackdrop {
             objectName: "avatar" + (index + 1)
             width: grid.cellWidth
             height: grid.cellHeight
+            tileSize: 0.2 * Stage.h
             url: modelData
             selected: look.view.selected === index + 1
             onTriggered: look.view.select(index + 1)

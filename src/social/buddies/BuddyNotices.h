@@ -10,15 +10,18 @@ public:
                   .message = message,
                   .fontName = "_sans",
                   .fontSize = 24,
-                  .messageY = 0.42,
-                  .buttonPulses = false}) {}
+                  .messageY = 0.42}) {}
 };
 
 /// Somebody turned the player's buddy request down.
 class State_DeclinedFriendRequestNotification : public Notice {
 public:
     explicit State_DeclinedFriendRequestNotification(const QString& message)
-        : Notice({.heading = "FRIEND DECLINED", .message = message, .fontName = "_sans", .fontSize = 24}) {}
+        : Notice({.heading = "FRIEND DECLINED",
+                  .message = message,
+                  .fontName = "_sans",
+                  .fontSize = 24,
+                  .buttonPulses = true}) {}
 };
 
 /// The buddy is at no table that can be joined.

@@ -12,14 +12,22 @@ Art {
     insetX: 13
     insetY: 18
 
-    Row {
+    // The heading stands on a third of the width and the count on two thirds. Centred there rather than starting
+    // there, or "Friends" would run into the count in a box this narrow.
+    Item {
         id: heading
-        anchors.horizontalCenter: parent.horizontalCenter
+        width: look.width
         height: 0.085 * Stage.h
-        spacing: 8
 
-        Caption { height: heading.height; text: "Friends"; bold: true }
-        Caption { objectName: "onlineFriends"; height: heading.height; text: list.count; bold: true; color: Theme.gold }
+        Caption { x: look.width / 3 - width / 2; height: heading.height; text: "Friends"; bold: true }
+        Caption {
+            objectName: "onlineFriends"
+            x: 2 * look.width / 3 - width / 2
+            height: heading.height
+            text: list.count
+            bold: true
+            color: Theme.gold
+        }
     }
     VirtualList {
         id: list

@@ -5,6 +5,7 @@
 #include "ui/lists/RecordModel.h"
 
 /// The leaderboard: the own card beside a row of ranked players, in three scopes and two rankings.
+/// It asks nothing until its owner opens it, so the first opening sends one request like every other.
 class FriendList : public View {
     Q_OBJECT
     QML_ELEMENT
@@ -39,9 +40,6 @@ public slots:
 signals:
     void choiceChanged();
     void answered();
-
-protected:
-    void build() override { openFriendsList(); }
 
 private:
     static constexpr int WORLD = 0;

@@ -5,6 +5,7 @@
 
 namespace {
 // Fractions of the stage height.
+constexpr double PANEL_X = 0.26;
 constexpr double OPEN_Y = 0.6;
 constexpr double CLOSED_Y = 1.12;
 constexpr double CLOSING_TOUCH_Y = 0.5;
@@ -23,6 +24,9 @@ void LeaderboardDrawer::open() {
     if (!_panel)
         _panel = add<FriendList>();
     _isOut = true;
+    // It stands clear of the buttons at the bottom left, and is narrowed to end at the stage's right edge.
+    _panel->setX(PANEL_X * stageHeight());
+    _panel->setWidth(stageWidth() - _panel->x());
     _panel->setY(stageHeight());
     _panel->openFriendsList();
     slideTo(OPEN_Y);

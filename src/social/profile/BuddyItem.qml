@@ -32,6 +32,5 @@ PulseButton {
         fontName: "_sans"
         size: 14
         bold: true
-        color: tile.selected ? Theme.gold : "white"
     }
 }

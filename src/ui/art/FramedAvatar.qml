@@ -6,5 +6,6 @@ AvatarTDW {
     name: "leaderboardDefault"
     radius: 2
 
-    SilverBorder {}
+    // The frame is a tenth larger than the picture.
+    SilverBorder { anchors.margins: -0.05 * parent.width }
 }

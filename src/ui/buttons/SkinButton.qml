@@ -12,7 +12,8 @@ PulseButton {
     property alias labelFont: caption.fontName
     property alias labelColor: caption.color
     property alias icon: symbol.name
-    readonly property real iconRoom: icon === "" ? 0 : symbol.width + 6
+    readonly property real iconGap: 10
+    readonly property real iconRoom: icon === "" ? 0 : symbol.width + iconGap
 
     implicitWidth: 0.3 * Stage.h
     implicitHeight: 0.1 * Stage.h

@@ -26,7 +26,7 @@ void Banner::onTimerComplete() {
     if (std::exchange(_leaving, true))
         return;
     _slide.stop();
-    _slide = tween(this, SLIDE_SECONDS).to("drop", -1).ease(Ease::In).then([this] { dispose(); });
+    _slide = tween(this, SLIDE_SECONDS).to("drop", 0).ease(Ease::In).then([this] { dispose(); });
 }
 
 void Banner::release() {

@@ -2,7 +2,8 @@
 
 #include "ui/popups/Popup.h"
 
-/// What a notice says and where. Places are fractions of the stage height; the defaults are the usual "OK" notice.
+/// What a notice says and where. Places are fractions of the stage height; the defaults are the usual "OK" notice,
+/// whose cross and button keep their size under the finger.
 struct NoticeContent {
     Q_GADGET
     QML_ANONYMOUS
@@ -18,6 +19,7 @@ struct NoticeContent {
     Q_PROPERTY(double buttonY MEMBER buttonY CONSTANT)
     Q_PROPERTY(double lineY MEMBER lineY CONSTANT)
     Q_PROPERTY(bool buttonPulses MEMBER buttonPulses CONSTANT)
+    Q_PROPERTY(bool crossPulses MEMBER crossPulses CONSTANT)
 
 public:
     QString heading;
@@ -31,7 +33,8 @@ public:
     int buttonFontSize = 14;
     double buttonY = 0.82;
     double lineY = 0.9; ///< of the red line, in heights of the bar
-    bool buttonPulses = true;
+    bool buttonPulses = false;
+    bool crossPulses = false;
 };
 
 /// A heading, one message and one button. The button and the cross both call back, then close the popup.
@@ -70,6 +73,8 @@ public:
                   .button = buttonText,
                   .buttonIcon = {},
                   .buttonFontSize = 10,
-                  .buttonY = 0.66},
+                  .buttonY = 0.66,
+                  .buttonPulses = true,
+                  .crossPulses = true},
                  std::move(onClickFunction)) {}
 };

@@ -6,6 +6,7 @@ PopupFrame {
     required property Notice view
     heading: view.content.heading
     closable: view.content.closable
+    crossPulses: view.content.crossPulses
     lineY: view.content.lineY
     onCrossTriggered: view.dismiss()
 

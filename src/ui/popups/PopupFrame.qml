@@ -6,6 +6,7 @@ Item {
     id: frame
     property alias heading: title.text
     property bool closable: true
+    property bool crossPulses: true
     property real bodyTop: Theme.barHeight
     property real lineY: 0.9
     readonly property real bodyHeight: height - bodyTop
@@ -29,7 +30,7 @@ Item {
             size: Theme.popUpHeaderSize
             bold: true
         }
-        CloseCross { visible: frame.closable; onTriggered: frame.crossTriggered() }
+        CloseCross { visible: frame.closable; pulses: frame.crossPulses; onTriggered: frame.crossTriggered() }
     }
     Art { name: "line"; y: frame.lineY * bar.height; width: frame.width; height: 0.024 * Stage.h }
 }

@@ -15,8 +15,10 @@ Item {
             id: grid
             y: 0.115 * Stage.h
             width: Stage.w
-            height: 0.7 * Stage.h
+            height: 0.8 * Stage.h
             topMargin: 6
+            // CHANGE stands over the foot of the grid; the last row can scroll up clear of it.
+            bottomMargin: Math.max(0, y + height - change.y)
             tileWidth: 0.3 * Stage.h
             cellHeight: 0.2 * Stage.h
             model: look.view.flags
@@ -33,6 +35,6 @@ Item {
             }
         }
         LoadingSprite { x: 0.5 * Stage.w; y: grid.y + grid.height / 2; visible: look.view.loading }
-        ConfirmButton { visible: look.view.changed; label: "CHANGE"; onTriggered: look.view.change() }
+        ConfirmButton { id: change; visible: look.view.changed; label: "CHANGE"; onTriggered: look.view.change() }
     }
 }

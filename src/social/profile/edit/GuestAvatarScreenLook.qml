@@ -19,8 +19,7 @@ Item {
             height: okay.y - 0.05 * Stage.h - y
             tileWidth: 0.3 * Stage.h
             gap: 0.05 * Stage.h
-            // Closer than the columns, so that a cut third row shows there is more.
-            cellHeight: 0.28 * Stage.h
+            cellHeight: tileWidth + gap
             model: look.view.pictures
 
             delegate: GuestAvatarItem {
@@ -31,6 +30,7 @@ Item {
                 objectName: "avatar" + number
                 width: grid.cellWidth
                 height: grid.cellHeight
+                tileSize: grid.tileWidth
                 url: modelData
                 selected: number === look.view.selected
                 onTriggered: look.view.select(number)
