@@ -21,6 +21,30 @@ TEST(Fields, NothingIsOutOfRange) {
     EXPECT_EQ(Convert::toText(1e6), "1000000");
 }
 
+TEST(Convert, PrintsNumbersInTheirShortestForm) {
+    const std::pair<double, const char*> cases[] = {
+        {1e-7, "1e-7"},
+        {1.5e-7, "1.5e-7"},
+        {1e-6, "0.000001"},
+        {123e-20, "1.23e-18"},
+        {1e21, "1e+21"},
+        {1.25e21, "1.25e+21"},
+        {1e20, "100000000000000000000"},
+        {-1e20, "-100000000000000000000"},
+        {-99999999999999983616.0, "-99999999999999980000"},
+        {9007199254740994, "9007199254740994"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {-1234.5, "-1234.5"},
+        {5e-324, "5e-324"},
+        {1.7976931348623157e308, "1.7976931348623157e+308"},
+        {-0.0, "0"},
+        {Convert::NaN, "NaN"},
+        {-INFINITY, "-Infinity"},
+    };
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(Convert::toText(number), text) << text;
+}
+
 TEST(Version, ComparesPartByPart) {
     EXPECT_TRUE(isOlderVersion("1.2.3", "1.2.4"));
     EXPECT_TRUE(isOlderVersion("1.2.10", "1.3.0"));
