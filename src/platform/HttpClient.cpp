@@ -35,7 +35,7 @@ QString decode(QByteArray text) {
 /// often to try again is for the caller to say: each of its tries has its own time and digest.
 class SingleUseBody : public QIODevice {
 public:
-    SingleUseBody(QByteArray bytes, QObject* owner) : QIODevice(owner), _bytes(std::move(bytes)) { open(ReadOnly); }
+    SingleUseBody(QByteArray bytes, QObject* parent) : QIODevice(parent), _bytes(std::move(bytes)) { open(ReadOnly); }
 
     [[nodiscard]] qint64 size() const override { return _bytes.size(); }
     bool reset() override { return false; }
@@ -167,8 +167,14 @@ void HttpClient::send(QObject* owner, const QUrl& url, const std::optional<QByte
         request.setHeader(QNetworkRequest::ContentLengthHeader, postBody->size());
         request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     }
-    QNetworkReply* reply =
-        postBody ? _network->post(request, new SingleUseBody(*postBody, this)) : _network->get(request);
+    QNetworkReply* reply = nullptr;
+    if (postBody) {
+        auto* body = new SingleUseBody(*postBody, this);
+        reply = _network->post(request, body);
+        body->setParent(reply); // it must last as long as the reply, and no longer
+    } else {
+        reply = _network->get(request);
+    }
     ++_pending;
 
     guard(reply, _clock);
