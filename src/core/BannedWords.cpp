@@ -1,37 +1,12 @@
 #include "core/BannedWords.h"
 
-namespace {
+#include "core/EcmaPattern.h"
+#include "core/Log.h"
 
-const QString WHITE_SPACE = R"(\t-\r \x{a0}\x{1680}\x{2000}-\x{200a}\x{2028}\x{2029}\x{202f}\x{205f}\x{3000}\x{feff})";
+namespace {
 
 /// A pattern that backtracks without end gives up after this many steps and matches nothing.
 const QString STEP_LIMIT = "(*LIMIT_MATCH=100000)";
-
-/// The list is written in the ECMAScript dialect. This rewrites what Qt's engine would read differently.
-QString fromEcmaScript(const QString& line) {
-    QString pattern;
-    bool inClass = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QStringView pair = QStringView(line).mid(i, 2);
-        if (pair == u"\\s") {
-            pattern += inClass ? WHITE_SPACE : u'[' + WHITE_SPACE + u']';
-            ++i;
-        } else if (pair == u"\\S" && !inClass) {
-            pattern += "[^" + WHITE_SPACE + u']';
-            ++i;
-        } else if (pair == u"\\u") {
-            pattern += "\\x{" + line.mid(i + 2, 4) + u'}';
-            i += 5;
-        } else if (line[i] == u'\\') {
-            pattern += pair;
-            ++i;
-        } else {
-            inClass = line[i] == u'[' || (inClass && line[i] != u']');
-            pattern += line[i];
-        }
-    }
-    return pattern;
-}
 
 QString withoutOuterControls(QStringView text) {
     while (!text.isEmpty() && text.front() <= u' ')
@@ -41,25 +16,50 @@ QString withoutOuterControls(QStringView text) {
     return text.toString();
 }
 
+/// Every match, found in the text as it was, becomes the replacement. After an empty match the search goes on one
+/// character further, with no second try at the same place for a longer one.
+QString replaceAll(const QString& text, const QRegularExpression& pattern, const QString& replacement) {
+    QString result;
+    qsizetype copied = 0;
+    for (qsizetype from = 0; from <= text.size();) {
+        const QRegularExpressionMatch match = pattern.match(text, from);
+        if (!match.hasMatch())
+            break;
+        result += QStringView(text).sliced(copied, match.capturedStart() - copied);
+        result += replacement;
+        copied = match.capturedEnd();
+        from = copied;
+        if (match.capturedLength() == 0)
+            from += from < text.size() && text[from].isHighSurrogate() ? 2 : 1;
+    }
+    return result + text.sliced(copied);
+}
+
 } // namespace
 
 BannedWords::BannedWords(const QString& list) {
-    constexpr auto options = QRegularExpression::CaseInsensitiveOption |
-                             QRegularExpression::DotMatchesEverythingOption | QRegularExpression::MultilineOption;
-    for (const QString& line : list.split("\r\n", Qt::SkipEmptyParts)) {
-        const QRegularExpression pattern(STEP_LIMIT + fromEcmaScript(line), options);
-        if (pattern.isValid())
+    constexpr auto options = QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption;
+    const QStringList lines = list.split("\r\n");
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (line.isEmpty())
+            continue; // it matches only empty text, which it replaces by empty text
+        const std::optional<QString> translated = fromEcmaScript(line);
+        QRegularExpression pattern(STEP_LIMIT + translated.value_or(QString()), options);
+        if (translated && pattern.isValid())
             _words.append({pattern, QString(line.size(), u'*')});
+        else
+            debugLog("ProfanityUtil: banned-word line " + QString::number(i + 1) + " is no usable pattern, skipped");
     }
 }
 
 QString BannedWords::mask(QString text) const {
-    static const QRegularExpression blanks(u'[' + WHITE_SPACE + "]{2,}");
+    static const QRegularExpression blanks(u'[' + ECMA_WHITE_SPACE + "]{2,}");
     // Nothing matches in a text with half a surrogate pair, which would let it slip past every pattern.
     if (!text.isValidUtf16())
         text = QString::fromUtf8(text.toUtf8());
     text.replace(blanks, " ");
     for (const Word& word : _words)
-        text.replace(word.pattern, word.replacement);
+        text = replaceAll(text, word.pattern, word.replacement);
     return withoutOuterControls(text);
 }

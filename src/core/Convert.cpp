@@ -39,12 +39,31 @@ QString toText(double number) {
     if (std::isinf(number))
         return number > 0 ? "Infinity" : "-Infinity";
     if (number == 0)
-        return "0";
-    const bool plain = std::abs(number) >= 1e-6 && std::abs(number) < 1e21;
-    std::array<char, 48> text{};
-    const auto result = std::to_chars(text.begin(), text.end(), number,
-                                      plain ? std::chars_format::fixed : std::chars_format::scientific);
-    return QString::fromLatin1(text.data(), result.ptr - text.data());
+        return "0"; // minus zero too
+    // The shortest digits that read back as the number, then laid out by the platform's rule.
+    std::array<char, 32> buffer{};
+    const char* end = std::to_chars(buffer.begin(), buffer.end(), std::abs(number), std::chars_format::scientific).ptr;
+    const char* e = std::find<const char*>(buffer.data(), end, 'e');
+    QString digits;
+    for (const char* c = buffer.data(); c != e; ++c)
+        if (*c != '.')
+            digits += QLatin1Char(*c);
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), end, exponent);
+
+    const qsizetype count = digits.size();
+    const int point = exponent + 1; // the number is 0.digits times ten to this
+    QString text = number < 0 ? "-" : "";
+    if (count <= point && point <= 21)
+        text += digits + QString(point - count, u'0');
+    else if (0 < point && point <= 21)
+        text += digits.left(point) + u'.' + digits.mid(point);
+    else if (-6 < point && point <= 0)
+        text += "0." + QString(-point, u'0') + digits;
+    else
+        text += digits.left(1) + (count > 1 ? u'.' + digits.mid(1) : QString()) + u'e' + (exponent < 0 ? u'-' : u'+') +
+                QString::number(std::abs(exponent));
+    return text;
 }
 
 QString jsonText(const QJsonValue& value) {

@@ -17,7 +17,8 @@ inline constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 [[nodiscard]] int toInt(QStringView text);
 /// The integer that the text begins with, after any blanks: "25 years" gives 25. Without one, 0.
 [[nodiscard]] int leadingInt(const QString& text);
-/// The shortest decimal text that reads back as the number: "1.5", "1000000", "NaN".
+/// The shortest decimal text that reads back as the number, laid out as the platform prints numbers:
+/// "1.5", "1000000", "0.000001", "1e-7", "1e+21", "NaN".
 [[nodiscard]] QString toText(double number);
 /// A text as it is; a number or Boolean spelt out; anything else empty.
 [[nodiscard]] QString jsonText(const QJsonValue& value);

@@ -30,6 +30,28 @@ QString decode(QByteArray text) {
     return QUrl::fromPercentEncoding(text.replace('+', ' '));
 }
 
+/// A request body that Qt may read but once. Qt reads a body again only to send it again, as it does unasked when a
+/// server closes the connection without an answer; then the request fails instead, after one try on the wire. How
+/// often to try again is for the caller to say: each of its tries has its own time and digest.
+class SingleUseBody : public QIODevice {
+public:
+    SingleUseBody(QByteArray bytes, QObject* parent) : QIODevice(parent), _bytes(std::move(bytes)) { open(ReadOnly); }
+
+    [[nodiscard]] qint64 size() const override { return _bytes.size(); }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char* data, qint64 most) override {
+        const qint64 count = std::clamp<qint64>(_bytes.size() - pos(), 0, most);
+        std::copy_n(_bytes.constData() + pos(), count, data);
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray _bytes;
+};
+
 void later(QObject* owner, Callback action) {
     if (owner)
         QMetaObject::invokeMethod(owner, std::move(action), Qt::QueuedConnection);
@@ -139,9 +161,20 @@ void HttpClient::send(QObject* owner, const QUrl& url, const std::optional<QByte
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, url.scheme() == "https");
-    if (postBody)
+    if (postBody) {
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    QNetworkReply* reply = postBody ? _network->post(request, *postBody) : _network->get(request);
+        // Only with its length given does Qt read the body from our device rather than from a copy of its own.
+        request.setHeader(QNetworkRequest::ContentLengthHeader, postBody->size());
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    }
+    QNetworkReply* reply = nullptr;
+    if (postBody) {
+        auto* body = new SingleUseBody(*postBody, this);
+        reply = _network->post(request, body);
+        body->setParent(reply); // it must last as long as the reply, and no longer
+    } else {
+        reply = _network->get(request);
+    }
     ++_pending;
 
     guard(reply, _clock);
@@ -153,7 +186,9 @@ void HttpClient::send(QObject* owner, const QUrl& url, const std::optional<QByte
         if (!owner)
             return;
         const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-        if (reply->error() != QNetworkReply::NoError)
+        if (reply->error() == QNetworkReply::ContentReSendError)
+            done({.error = "The server closed the connection without an answer"}, answered);
+        else if (reply->error() != QNetworkReply::NoError)
             done({.error = reply->errorString()}, answered);
         else if (reply->bytesAvailable() > MAX_REPLY_BYTES)
             done({.error = "The reply is too large"}, answered);

@@ -13,8 +13,9 @@ PlayerRecord PlayerRecord::read(const Fields& message) {
     const Fields record = message.split(2, u';');
     return {.name = record.text(0),
             .chips = record.number(1),
-            .experience = record.integer(3),
+            .experience = record.number(3),
             .level = record.integer(4),
+            .levelSent = record.text(4),
             .levelGained = record.number(6),
             .levelSpan = record.number(7),
             .levelStart = record.number(15),

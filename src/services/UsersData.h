@@ -11,8 +11,9 @@
 struct PlayerRecord {
     QString name;
     double chips = Convert::NaN;
-    int experience = 0;
+    double experience = Convert::NaN;
     int level = -1;
+    QString levelSent;                 ///< the level as the server wrote it
     double levelGained = Convert::NaN; ///< experience gained within the level
     double levelSpan = Convert::NaN;
     double levelStart = Convert::NaN; ///< with the span, the total at which the next level is reached

@@ -48,6 +48,20 @@ TEST_P(AdminMessages, ABuddyRequestIsAnsweredOrLeftWaiting) {
     EXPECT_EQ(topPopup(), nullptr);
 }
 
+TEST_P(AdminMessages, AnEmptyDataFieldIsOneEmptyItem) {
+    const std::pair<QString, QString> cases[] = {
+        {"mPJW", " has won $0 on the  progressive Jackpot!"},
+        {"mUABR", " has accepted your buddy request"},
+        {"mUDBR", " has rejected your buddy request"},
+        {"mBR", " sent you a buddy request"},
+    };
+    for (const auto& [type, message] : cases) {
+        pushAdmin(type, "");
+        driver().advance(1000);
+        EXPECT_THAT(driver().texts(), testing::Contains(message)) << type.toStdString();
+    }
+}
+
 TEST_P(AdminMessages, AJackpotIsAPopupInTheLobbyAndABannerAtTheTableAndAKickDisconnects) {
     pushAdmin("mPJW", me.id + "|Tess|2500|STAN");
     drive("wait You have won $2.5 K on the progressive Jackpot!");

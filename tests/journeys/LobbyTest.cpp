@@ -46,6 +46,15 @@ TEST_F(Lobby, AsksForWhatItShowsAndThenKeepsStill) {
     EXPECT_EQ(driver().framesDrawnDuring(3000), 0);
 }
 
+TEST_F(Lobby, ThePlayersOnlineAreANumberOfAtLeast500) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"120", "500"}, {"1234.7", "1234.7"}, {"99999999999", "99999999999"}, {"many", "500"}, {"1e21", "1e+21"}};
+    for (const auto& [count, shown] : cases) {
+        push({"rSPC", "-1", count});
+        EXPECT_EQ(sim::Sight().find("#onlineCount")->text, shown) << count;
+    }
+}
+
 TEST_F(Lobby, TheUnreadCountIsCappedAndNeverAskedForTwice) {
     for (const auto& [count, shown] : {std::pair{"100", "99+"}, {"99", "99"}, {"0", "0"}}) {
         push({"rMC", "-1", count});

@@ -88,10 +88,22 @@ TEST_F(Profile, AnotherPlayersIsReadOnlyAndIgnoresWhatIsNotAboutThem) {
     EXPECT_EQ(driver().texts().count("EXP: 44"), 6);
     EXPECT_THAT(driver().texts(), IsSupersetOf(texts({"WON: 3", "LEVEL UP AT: 0"})));
 
+    // The experience figures are numbers beyond any int, and the level is shown as it was sent.
+    const std::tuple<const char*, const char*, QString, QString> figures[] = {
+        {"1e12", "", "CURRENT EXP: 1 T", "EXP LEVEL: "},
+        {"12345.6", "7.5", "CURRENT EXP: 12.346 K", "EXP LEVEL: 7.5"},
+    };
+    for (const auto& [experience, level, total, shownLevel] : figures) {
+        push({"rPD", "1", QString("M;;;%1;%2;;;;;;;;;;%3").arg(experience, level, MARCO)});
+        EXPECT_THAT(driver().texts(), IsSupersetOf({total, shownLevel})) << experience;
+    }
+
     EXPECT_THAT(tab("INFO"), Contains("Tue Mar 5 2024"));
     drive("tap #city\ntype x");
     EXPECT_EQ(texts({detail("age"), detail("gender"), detail("status"), detail("city")}),
               texts({"0", "N/A", "Private", "OSLO"}));
+    push({"rPID", "1", MARCO, R"({"xp": 1e21})"});
+    EXPECT_THAT(driver().texts(), Contains("1 Q"));
     drive("tap #cross");
     EXPECT_THAT(sent("sCPD"), IsEmpty());
 }

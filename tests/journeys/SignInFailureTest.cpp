@@ -92,6 +92,21 @@ TEST_F(SignInFailure, AFailedRequestIsTriedFourTimesAndReportedOnce) {
     EXPECT_EQ(report["description"].count("<br/>\n"), 11);
 }
 
+TEST_F(SignInFailure, EachTryIsOnePostEvenWhenNothingAnswers) {
+    prepare({.device = "android-phone"});
+    giveGuestAccount();
+    sandbox().hangUpWeb(SESSION);
+    sandbox().hangUpWeb("report-problem.php");
+    launch();
+    drive("tap Send Report\nadvance 3000\nwait For full features");
+    QSet<QString> times;
+    for (const auto& form : posted(SESSION))
+        times << form["rtime"];
+    EXPECT_THAT(posted(SESSION), SizeIs(4));
+    EXPECT_THAT(times, SizeIs(4));
+    EXPECT_THAT(posted("report-problem.php"), SizeIs(1));
+}
+
 TEST_F(SignInFailure, AnUnreachableWebServerSaysSo) {
     giveGuestAccount();
     simulator().settings.BASE_URL = "http://127.0.0.1:1/";

@@ -79,6 +79,31 @@ TEST_F(Network, BadRepliesAreFailures) {
     }
 }
 
+TEST_F(Network, APostThatGetsNoAnswerGoesOutOnce) {
+    // Pages are answered on a connection that stays open; every post is met by a close without an answer.
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    int posts = 0;
+    QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [&] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [&posts, socket] {
+            if (!socket->readAll().startsWith("POST"))
+                return socket->write(ok("{}")), void();
+            ++posts;
+            socket->disconnectFromHost();
+        });
+    });
+    const QString url = QString("http://127.0.0.1:%1/").arg(server.serverPort());
+    for (const Form& form : {Form{{"id", "7"}}, Form{}}) {
+        std::optional<HttpReply> page;
+        http.get(&http, url, [&](const HttpReply& reply) { page = reply; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page.has_value(); }, 30'000));
+        ASSERT_TRUE(page->ok);
+        EXPECT_FALSE(post(url, form).ok);
+    }
+    EXPECT_EQ(posts, 2);
+}
+
 TEST_F(Network, PicturesHaveAPixelCap) {
     const auto decodes = [](int width) {
         QImage image(width, 1, QImage::Format_RGB32);

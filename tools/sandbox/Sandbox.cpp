@@ -109,6 +109,10 @@ void Sandbox::failWeb(const QString& path) {
     _servers->web.faults.insert(path, {WebFault::Cut, {}});
 }
 
+void Sandbox::hangUpWeb(const QString& path) {
+    _servers->web.faults.insert(path, {WebFault::HangUp, {}});
+}
+
 void Sandbox::stallWeb(const QString& path) {
     _servers->web.faults.insert(path, {WebFault::Stall, {}});
 }

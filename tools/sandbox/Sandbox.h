@@ -78,8 +78,10 @@ public:
 
     // Paths are written as in WebRequest. One that ends in "*" stands for every path that begins like it.
     void overrideWeb(const QString& path, int status, const QByteArray& body);
-    /// Closes the connection in place of an answer.
+    /// Breaks off its answer and closes the connection.
     void failWeb(const QString& path);
+    /// Closes the connection without a byte of answer.
+    void hangUpWeb(const QString& path);
     /// Never answers.
     void stallWeb(const QString& path);
     void restoreWeb(const QString& path);

@@ -126,10 +126,11 @@ void SessionManager::requestSession(int retriesLeft) {
     Kernel::http().post(_attempt.get(), Config::url("mobile/start_session.php"), sessionRequest(), replied);
 }
 
-Form SessionManager::sessionRequest() const {
+Form SessionManager::sessionRequest() {
     const QString& secret = Config::get().CLIENT_LOGIN_HASH;
     const QString token = isFacebookUser ? _social.accessToken : _userPasswordToken;
-    const QString time = QString::number(Kernel::wallClock().epochMs());
+    _lastTryMs = std::max(Kernel::wallClock().epochMs(), _lastTryMs + 1);
+    const QString time = QString::number(_lastTryMs);
     const QString digest = Convert::md5(Convert::md5(QStringList{_loginId, token, time, secret}.join(u'&')) + secret);
     const auto avatar = [this](int pixels) {
         return isFacebookUser ? QString() : Resource::guestAvatarUrl(chosenGuestAvatar, pixels);

@@ -51,7 +51,7 @@ private:
     void signInWithSocialNetwork();
     void signInFromGuestFile();
     void requestSession(int retriesLeft);
-    [[nodiscard]] Form sessionRequest() const;
+    [[nodiscard]] Form sessionRequest();
     void onSessionReply(const HttpReply& reply);
     void succeed();
     void fail(const QString& message, const QString& code);
@@ -72,4 +72,6 @@ private:
     Callback _onOK;
     Failed _onKO;
     std::unique_ptr<QObject> _attempt;
+    /// The time of the last try, so that a try that follows within the same millisecond is still told apart.
+    qint64 _lastTryMs = 0;
 };

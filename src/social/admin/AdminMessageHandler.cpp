@@ -20,7 +20,7 @@ AdminMessage AdminMessage::read(const Fields& message) {
             .content = message.text(3),
             .type = message.text(4),
             .toID = message.text(6),
-            .data = message.text(7).isEmpty() ? Fields() : message.split(7, u'|')};
+            .data = message.has(7) ? message.split(7, u'|') : Fields()};
 }
 
 void AdminMessageHandler::build() {

@@ -36,8 +36,8 @@ void ExperienceScreen::onPlayer(const Fields& message) {
     const PlayerRecord player = PlayerRecord::read(message);
     if (player.dbid != dbid())
         return;
-    _total = Money::getShortenedXPString(player.experience);
-    _level = QString::number(player.level);
+    _total = Money::getShortenedXPString(Convert::orZero(player.experience));
+    _level = player.levelSent;
     _nextLevelAt = Money::getShortenedXPString(Convert::orZero(player.levelStart + player.levelSpan));
     emit captionsChanged();
 }

@@ -21,7 +21,7 @@ QString chips(const JsonRecord& record, const QString& key) {
     return Money::getLongCashString(record.number(key));
 }
 QString experience(const JsonRecord& record, const QString& key) {
-    return Money::getShortenedXPString(record.integer(key));
+    return Money::getShortenedXPString(std::trunc(record.number(key)));
 }
 QString count(const JsonRecord& record, const QString& key) {
     return QString::number(record.integer(key));

@@ -73,10 +73,13 @@ void WebServer::misbehave(const WebFault& fault, const QHttpServerRequest& reque
         write(fault.reply, request, socket);
         break;
     case WebFault::Cut:
-        // HTTP clients quietly repeat a request that got no answer at all; one that breaks off fails just once.
+        // An answer that breaks off.
         socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n-");
         socket->flush();
         QMetaObject::invokeMethod(socket, &QTcpSocket::disconnectFromHost, Qt::QueuedConnection);
+        break;
+    case WebFault::HangUp:
+        socket->disconnectFromHost();
         break;
     case WebFault::Stall:
         _stalled << socket;

@@ -11,7 +11,7 @@ namespace sandbox {
 
 /// How a test has told the web server to misbehave on one path.
 struct WebFault {
-    enum Kind { Answer, Cut, Stall };
+    enum Kind { Answer, Cut, HangUp, Stall };
 
     Kind kind;
     web::Reply reply;
