@@ -42,6 +42,11 @@ QString oneShortLine(QString text) {
     return text.replace(breaks, " ");
 }
 
+/// A cell that wraps breaks between its amounts, never between an amount's number and its unit ("$50" over "K").
+QString unbroken(QString amount) {
+    return amount.replace(u' ', QChar::Nbsp);
+}
+
 template <class Key, class KeyOf>
 QList<RoomRow> sortedBy(const QList<RoomRow>& rows, bool greatestFirst, KeyOf keyOf) {
     using Entry = std::pair<Key, const RoomRow*>;
@@ -98,7 +103,7 @@ QString RoomColumn::cell(const RoomRow& row) const {
         const bool isAmount = pieces[i - 1].endsWith(u'$');
         if (isAmount ? std::isnan(toNumber(value)) : value.toString().isEmpty())
             return "-";
-        text += isAmount ? Money::getShortenedCashString(toNumber(value)) : oneShortLine(value.toString());
+        text += isAmount ? unbroken(Money::getShortenedCashString(toNumber(value))) : oneShortLine(value.toString());
         text += pieces[i].section(u'>', 1);
     }
     return text;
