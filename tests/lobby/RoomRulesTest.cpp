@@ -74,12 +74,12 @@ TEST(RoomRules, NoRowPassesOneWithoutANumber) {
 TEST(RoomRules, CellsShowAmountsShortAndADashForWhatIsMissing) {
     const Money units;
     const Room cash = room(4, 3, {{"blind_small", "500"}, {"blind_big", "1000"}, {"buyin_min", "20000"}}, "$<id>\n\t!");
-    // A no-break space holds each amount's unit to its number, so a cell that wraps breaks between two amounts.
-    EXPECT_EQ(cells(cash, "Elite"), "4|$<id>  !|$500/$1\u00a0K|3/9|$20\u00a0K|-");
+    // In a cell of two amounts a no-break space holds each unit to its number, so the cell breaks between them.
+    EXPECT_EQ(cells(cash, "Elite"), "4|$<id>  !|$500/$1\u00a0K|3/9|$20 K|-");
     EXPECT_EQ(cells(room(4, 3), "sitngo"), "4|Table|-|3/9|Register|-");
     const Room running = room(
         4, 3, {{"tournament_fee", "2500"}, {"sitngoStatus", "1"}, {"win_1", "65"}, {"win_2", "35"}, {"win_3", "0"}});
-    EXPECT_EQ(cells(running, "SitNGo"), "4|Table|$2.5\u00a0K|3/9|Running|65% 35% 0%");
+    EXPECT_EQ(cells(running, "SitNGo"), "4|Table|$2.5 K|3/9|Running|65% 35% 0%");
 }
 
 TEST(RoomRules, PlayNowTakesTheHighestTableWithinReach) {

@@ -42,7 +42,8 @@ QString oneShortLine(QString text) {
     return text.replace(breaks, " ");
 }
 
-/// A cell that wraps breaks between its amounts, never between an amount's number and its unit ("$50" over "K").
+/// A cell of two amounts that wraps breaks between them, never between a number and its unit ("$50" over "K").
+/// A single amount may break before its unit, which keeps a long unit ("$10" over "THOUSAND") at a legible size.
 QString unbroken(QString amount) {
     return amount.replace(u' ', QChar::Nbsp);
 }
@@ -97,13 +98,19 @@ QList<RoomColumn> RoomColumn::setOf(const QString& zone) {
 QString RoomColumn::cell(const RoomRow& row) const {
     // The template alone is searched, so a room's name may look like a placeholder.
     const QStringList pieces = dataFormat.split(u'<');
+    const bool severalAmounts = dataFormat.count(u'$') > 1;
     QString text = pieces.first();
     for (qsizetype i = 1; i < pieces.size(); ++i) {
         const QVariant value = fieldNamed(pieces[i].section(u'>', 0, 0)).readOnGadget(&row);
         const bool isAmount = pieces[i - 1].endsWith(u'$');
         if (isAmount ? std::isnan(toNumber(value)) : value.toString().isEmpty())
             return "-";
-        text += isAmount ? unbroken(Money::getShortenedCashString(toNumber(value))) : oneShortLine(value.toString());
+        if (isAmount) {
+            const QString amount = Money::getShortenedCashString(toNumber(value));
+            text += severalAmounts ? unbroken(amount) : amount;
+        } else {
+            text += oneShortLine(value.toString());
+        }
         text += pieces[i].section(u'>', 1);
     }
     return text;
