@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QPointer>
 
 AssetManager::~AssetManager() {
@@ -41,7 +42,7 @@ void AssetManager::loadQueue(QObject* owner, const std::function<void(double)>& 
     for (const auto& [name, download] : queue.downloads) {
         download([this, name = name, stepDone](const QImage& picture) {
             if (!picture.isNull())
-                _pictures.insert(name, {{}, picture});
+                _pictures.insert(name, {{}, picture, picture.size()});
             stepDone();
         });
     }
@@ -69,25 +70,27 @@ void AssetManager::purge() {
     _sounds.clear();
 }
 
-void AssetManager::dropUnshown() {
-    constexpr qsizetype LARGE_POINTS = 80 * 80;
-    for (Picture& picture : _pictures) {
-        const bool large = picture.image.width() * picture.image.height() >= LARGE_POINTS * _scale * _scale;
-        if (large && !picture.file.isEmpty() && picture.image.isDetached())
-            picture.image = {};
-    }
-}
-
 Texture AssetManager::getTexture(const QString& name) {
     const auto picture = _pictures.find(name);
     if (picture == _pictures.end())
         return {};
-    if (picture->image.isNull()) {
-        picture->image = QImage(picture->file, "png");
-        if (picture->image.hasAlphaChannel())
-            picture->image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    }
-    return {picture->image, QSizeF(picture->image.size()) / _scale};
+    if (!picture->pixels.isValid())
+        picture->pixels = QImageReader(picture->file, "png").size();
+    if (picture->pixels.isEmpty())
+        return {};
+    return {name, QSizeF(picture->pixels) / _scale};
+}
+
+QImage AssetManager::decode(const QString& name) const {
+    const auto picture = _pictures.find(name);
+    if (picture == _pictures.end())
+        return {};
+    if (picture->file.isEmpty())
+        return picture->downloaded;
+    QImage image(picture->file, "png");
+    if (image.hasAlphaChannel())
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
 }
 
 QStringList AssetManager::getTextureAtlas(const QString& name) const {

@@ -7,16 +7,17 @@
 #include <QObject>
 #include <QSet>
 
-/// A picture and its natural size in points.
+/// A picture by name, and its natural size in points.
 struct Texture {
-    QImage image;
+    QString name;
     QSizeF size;
 
-    [[nodiscard]] bool isNull() const { return image.isNull(); }
+    [[nodiscard]] bool isNull() const { return name.isEmpty(); }
 };
 
 /// Textures, fonts, layout files and sounds by name: the file's name without its extension.
-/// Loading only makes a file known. A picture is decoded when it is first shown, so unseen art costs no memory.
+/// Loading only makes a file known. A picture is decoded only to make a texture of it, and not kept after: the texture
+/// is all that is drawn, and the file is still there if the texture has to be made again.
 class AssetManager {
 public:
     /// Fetches a picture from somewhere and hands it over, null if it could not.
@@ -34,12 +35,12 @@ public:
     void loadQueue(QObject* owner, const std::function<void(double)>& progress);
     [[nodiscard]] bool isLoaded(const QString& folder) const { return _loadedFolders.contains(folder); }
     void purge();
-    /// Frees the large pictures that nothing shows. They are decoded again when they are next asked for.
-    void dropUnshown();
 
     [[nodiscard]] bool hasTexture(const QString& name) const { return _pictures.contains(name); }
-    /// Null for a name that was never loaded.
+    /// Null for a name that was never loaded, or whose file is no picture.
     [[nodiscard]] Texture getTexture(const QString& name);
+    /// The pixels of a texture; null for a name that was never loaded.
+    [[nodiscard]] QImage decode(const QString& name) const;
     /// The names of an animation's frames, `name`_00 and on, in order.
     [[nodiscard]] QStringList getTextureAtlas(const QString& name) const;
     [[nodiscard]] QByteArray getXml(const QString& name) const;
@@ -49,7 +50,8 @@ public:
 private:
     struct Picture {
         QString file;
-        QImage image;
+        QImage downloaded; ///< the one copy of a picture that has no file
+        QSize pixels{};    ///< read from the file's header when first asked for
     };
     struct Queue {
         QStringList folders;

@@ -26,8 +26,9 @@ StateId firstState() {
 } // namespace
 
 Root::Root(QQuickWindow& window)
-    : _window(window), _textures(std::make_unique<TextureCache>()), _stateLayer(std::make_unique<QQuickItem>()),
-      _popupLayer(std::make_unique<PopupManager>()), _tableJoin(std::make_unique<TableJoin>()) {
+    : _window(window), _textures(std::make_unique<TextureCache>(window, Kernel::wallClock())),
+      _stateLayer(std::make_unique<QQuickItem>()), _popupLayer(std::make_unique<PopupManager>()),
+      _tableJoin(std::make_unique<TableJoin>()) {
     _engine.addImportPath(u':' + MODULES);
     for (QDirIterator files(u':' + MODULES, QDirIterator::Subdirectories); files.hasNext();) {
         if (const QString path = files.next(); path.endsWith(LOOK_SUFFIX))
@@ -97,8 +98,6 @@ void Root::switchState(StateId id) {
         root._state = state;
         state->setSize(root.size());
         state->enter(root._stateLayer.get());
-        // By then the former screen is freed, and the new one has asked for its art.
-        state->after(1, [] { assets().dropUnshown(); });
     }
 }
 

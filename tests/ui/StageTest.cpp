@@ -1,7 +1,10 @@
 #include "services/RunState.h"
 #include "support/EmptyStage.h"
+#include "ui/art/Art.h"
 #include "ui/art/AvatarTDW.h"
 #include "ui/art/LoadingSprite.h"
+
+#include <QTemporaryDir>
 
 using Stage = EmptyStage;
 
@@ -17,6 +20,59 @@ TEST_F(Stage, DrawsOnlyWhileSomethingMovesInSight) {
     EXPECT_GT(driver().framesDrawnDuring(200), 0);
     spinner->setVisible(false);
     EXPECT_EQ(driver().framesDrawnDuring(1000), 0);
+}
+
+/// A picture file that the test paints over while it is shown: only a picture decoded anew shows the new colour.
+class Probe {
+public:
+    explicit Probe(QQuickItem& stage) : _stage(stage) {
+        paint(Qt::red);
+        Root::assets().enqueueFile(_folder.filePath("probe.png"));
+        Root::assets().loadQueue(&stage, [](double) {});
+    }
+
+    void paint(const QColor& colour) const {
+        QImage picture(40, 40, QImage::Format_RGB32);
+        picture.fill(colour);
+        picture.save(_folder.filePath("probe.png"));
+    }
+    void show() {
+        _art = std::make_unique<Art>(&_stage);
+        _art->setName("probe");
+    }
+    void hide() { _art.reset(); }
+    [[nodiscard]] QColor drawn(sim::Driver& driver) const {
+        return driver.shot().pixelColor(_art->mapToScene({10, 10}).toPoint());
+    }
+
+private:
+    QQuickItem& _stage;
+    const QTemporaryDir _folder;
+    std::unique_ptr<Art> _art;
+};
+
+TEST_F(Stage, ArtKeepsOnlyItsTextureAndDecodesItsFileAgainAfterALostContext) {
+    Probe probe(stage());
+    probe.show();
+    EXPECT_EQ(probe.drawn(driver()), Qt::red);
+    probe.paint(Qt::blue);
+    driver().loseGpuContext();
+    EXPECT_EQ(probe.drawn(driver()), Qt::blue);
+}
+
+TEST_F(Stage, ATextureOutlivesItsLastUserOnlyByAMoment) {
+    Probe probe(stage());
+    probe.show();
+    EXPECT_EQ(probe.drawn(driver()), Qt::red);
+    probe.hide();
+    probe.paint(Qt::blue);
+    probe.show();
+    EXPECT_EQ(probe.drawn(driver()), Qt::red);
+    probe.hide();
+    std::ignore = driver().shot();
+    driver().advance(3000);
+    probe.show();
+    EXPECT_EQ(probe.drawn(driver()), Qt::blue);
 }
 
 TEST_F(Stage, ADisposedViewFallsSilentAtOnce) {

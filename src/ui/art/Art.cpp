@@ -56,7 +56,6 @@ void Art::setPicture(const QImage& picture) {
 }
 
 void Art::reshape() {
-    _rounded = {};
     update();
 }
 
@@ -76,15 +75,18 @@ void Art::geometryChange(const QRectF& now, const QRectF& before) {
         reshape();
 }
 
-const QImage& Art::shownImage() {
-    const QImage& image = _picture.isNull() ? _texture.image : _picture;
-    const int scale = Root::scaleFactor();
-    const QSize pixels = (size() * scale).toSize();
-    if (_radius <= 0 || image.isNull() || pixels.isEmpty())
+QString Art::textureKey(QSize pixels) const {
+    QString key = _picture.isNull() ? "art " + _texture.name : QString("picture %1").arg(_picture.cacheKey());
+    if (rounds(pixels))
+        key += QString::asprintf(" rounded %dx%d %g", pixels.width(), pixels.height(), _radius);
+    return key;
+}
+
+QImage Art::decode(QSize pixels) const {
+    const QImage image = _picture.isNull() ? Root::assets().decode(_texture.name) : _picture;
+    if (!rounds(pixels) || image.isNull())
         return image;
-    if (_rounded.isNull())
-        _rounded = roundedCover(image, pixels, _radius * scale);
-    return _rounded;
+    return roundedCover(image, pixels, _radius * Root::scaleFactor());
 }
 
 QList<Art::Patch> Art::patches(QSizeF pixels) const {
@@ -124,14 +126,18 @@ QList<Art::Patch> Art::skinPatches(QSizeF pixels) const {
 }
 
 QSGNode* Art::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    // Freed at the end, so that a texture it holds is still there to be found.
     const std::unique_ptr<QSGNode> former(old);
-    const QImage& image = shownImage();
-    if (image.isNull() || size().isEmpty())
+    if ((_picture.isNull() && _texture.isNull()) || size().isEmpty())
         return nullptr;
 
+    const QSize pixels = (size() * Root::scaleFactor()).toSize();
+    auto texture = Root::Instance().textures().get(textureKey(pixels), [&] { return decode(pixels); });
+    if (!texture)
+        return nullptr;
     auto* node = new ArtNode;
-    node->texture = Root::Instance().textures().get(*window(), image);
-    for (const Patch& patch : patches(image.size())) {
+    node->texture = std::move(texture);
+    for (const Patch& patch : patches(node->texture->textureSize())) {
         QSGImageNode* piece = window()->createImageNode();
         piece->setTexture(node->texture.get());
         piece->setFiltering(QSGTexture::Linear);

@@ -50,14 +50,16 @@ private:
 
     void reshape();
     void warnIfMissing() const;
-    [[nodiscard]] const QImage& shownImage();
+    [[nodiscard]] bool rounds(QSize pixels) const { return _radius > 0 && !pixels.isEmpty(); }
+    /// Names what the texture is made of, so that items showing the same share it.
+    [[nodiscard]] QString textureKey(QSize pixels) const;
+    [[nodiscard]] QImage decode(QSize pixels) const;
     [[nodiscard]] QList<Patch> patches(QSizeF pixels) const;
     [[nodiscard]] QList<Patch> skinPatches(QSizeF pixels) const;
 
     QString _name;
     Texture _texture;
     QImage _picture;
-    QImage _rounded;
     Fill _fill = Stretch;
     double _insetX = 0;
     double _insetY = 0;

@@ -1,23 +1,43 @@
 #pragma once
 
-#include <QHash>
+#include "core/WallClock.h"
+
 #include <QQuickWindow>
 #include <QSGTexture>
 
 #include <memory>
+#include <unordered_map>
 
-/// One GPU texture for each picture on the stage, however many items show it. A texture goes with its last user.
-class TextureCache {
+/// One GPU texture for each picture on the stage, however many items show it. A texture outlives its last user by a
+/// moment, so that art which leaves and comes straight back, such as a popup opened again, is not decoded again.
+/// Nothing here keeps a picture's pixels: once the GPU context is lost every texture goes, and each item that asks
+/// again has its picture decoded anew from where it came from.
+class TextureCache : public QObject {
 public:
-    [[nodiscard]] std::shared_ptr<QSGTexture> get(QQuickWindow& window, const QImage& image) {
-        if (auto texture = _textures.value(image.cacheKey()).lock())
-            return texture;
-        _textures.removeIf([](const auto& entry) { return entry.value().expired(); });
-        std::shared_ptr<QSGTexture> texture(window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
-        _textures.insert(image.cacheKey(), texture);
-        return texture;
-    }
+    TextureCache(QQuickWindow& window, WallClock& clock);
+    ~TextureCache() override;
+    Q_DISABLE_COPY_MOVE(TextureCache)
+
+    /// The texture under the key, made of what `decode` gives if there is none; null if that is a null image.
+    [[nodiscard]] std::shared_ptr<QSGTexture> get(const QString& key, const std::function<QImage()>& decode);
 
 private:
-    QHash<qint64, std::weak_ptr<QSGTexture>> _textures;
+    struct Entry {
+        std::weak_ptr<QSGTexture> shown;
+        /// Held here while no item shows it, until the sweep after `restingSince`.
+        std::unique_ptr<QSGTexture> resting;
+        qint64 restingSince = 0;
+    };
+
+    [[nodiscard]] std::shared_ptr<QSGTexture> lend(const QString& key, std::unique_ptr<QSGTexture> texture);
+    void rest(const QString& key, QSGTexture* texture);
+    void sweep();
+    void forget();
+
+    QQuickWindow& _window;
+    WallClock& _clock;
+    std::unordered_map<QString, Entry> _entries;
+    /// Counts lost contexts, so that a texture of an earlier one is never lent again.
+    int _context = 0;
+    Timer _sweep;
 };

@@ -64,7 +64,6 @@ void measureBuilding(Report& report, Player& player, WorkMeter& meter) {
             Root::switchState(StateId::None);
             player.settle();
             player.draw();
-            Root::assets().dropUnshown();
         };
         return rebuild(meter, std::bind_front(Root::switchState, id), leave);
     };

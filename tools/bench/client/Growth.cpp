@@ -41,7 +41,6 @@ Usage usageAtRest(Player& player) {
     Root::switchState(StateId::None);
     player.advance(5000);
     player.draw();
-    Root::assets().dropUnshown();
     QSet<QObject*> objects;
     gather(&Root::Instance(), objects);
     malloc_trim(0);

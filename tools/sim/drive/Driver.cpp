@@ -223,6 +223,19 @@ void Driver::key(Qt::Key key) {
     settle();
 }
 
+void Driver::loseGpuContext() {
+    QQuickWindow& window = _simulator.window();
+    QQuickItem& stage = Root::Instance();
+    QQuickItem* content = stage.parentItem();
+    stage.setParentItem(nullptr);
+    // A frame without the stage frees its nodes; then Qt tells that the context is gone, and that a new one is there.
+    std::ignore = shot();
+    emit window.sceneGraphInvalidated();
+    emit window.sceneGraphInitialized();
+    stage.setParentItem(content);
+    settle();
+}
+
 QStringList Driver::texts() {
     settle();
     return Sight().texts();

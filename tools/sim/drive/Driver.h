@@ -57,6 +57,10 @@ public:
     void type(const QString& text);
     void key(Qt::Key key);
 
+    /// Does to the stage what a lost and restored GPU context does: every node and texture is thrown away, and each
+    /// item is asked for its content again. Qt offers no way to lose the context itself on purpose.
+    void loseGpuContext();
+
     [[nodiscard]] QStringList texts();
     /// The game-server frames sent since the last call, with the password blanked.
     QList<QJsonObject> takeSent() { return std::exchange(_sent, {}); }

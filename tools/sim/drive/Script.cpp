@@ -93,6 +93,7 @@ Command commandNamed(const QString& name) {
         {"advance", advance},
         {"background", [](Run& run) { emit run.device().deactivated(); }},
         {"foreground", [](Run& run) { emit run.device().activated(); }},
+        {"lose-context", [](Run& run) { run.driver.loseGpuContext(); }},
         {"link", [](Run& run) { run.device().invoke({run.argument}); }},
         {"push", push},
         {"drop", [](Run& run) { run.sandbox().drop(); }},

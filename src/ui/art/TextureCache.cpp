@@ -1,0 +1,85 @@
+#include "ui/art/TextureCache.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+/// Long enough for a screen or popup to be built again at once, short enough that a table does not hold the lobby's
+/// art.
+constexpr qint64 REST_MS = 2000;
+
+} // namespace
+
+TextureCache::TextureCache(QQuickWindow& window, WallClock& clock) : _window(window), _clock(clock) {
+    connect(&window, &QQuickWindow::sceneGraphInvalidated, this, &TextureCache::forget, Qt::DirectConnection);
+}
+
+TextureCache::~TextureCache() {
+    // Textures still on the stage delete themselves when their nodes go.
+    forget();
+}
+
+std::shared_ptr<QSGTexture> TextureCache::get(const QString& key, const std::function<QImage()>& decode) {
+    Entry& entry = _entries[key];
+    if (auto shown = entry.shown.lock())
+        return shown;
+    if (entry.resting)
+        return lend(key, std::move(entry.resting));
+    const QImage image = decode();
+    if (image.isNull()) {
+        _entries.erase(key);
+        return nullptr;
+    }
+    return lend(key,
+                std::unique_ptr<QSGTexture>(_window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas)));
+}
+
+std::shared_ptr<QSGTexture> TextureCache::lend(const QString& key, std::unique_ptr<QSGTexture> texture) {
+    const std::shared_ptr<QSGTexture> lent(texture.release(),
+                                           [cache = QPointer(this), key, context = _context](QSGTexture* texture) {
+                                               if (cache && cache->_context == context)
+                                                   cache->rest(key, texture);
+                                               else
+                                                   delete texture;
+                                           });
+    _entries[key].shown = lent;
+    return lent;
+}
+
+void TextureCache::rest(const QString& key, QSGTexture* texture) {
+    Entry& entry = _entries[key];
+    entry.resting.reset(texture);
+    entry.restingSince = _clock.now();
+    if (!_sweep.running())
+        _sweep = _clock.once(this, REST_MS, [this] { sweep(); });
+}
+
+void TextureCache::sweep() {
+    const qint64 now = _clock.now();
+    std::optional<qint64> next;
+    int freed = 0;
+    std::erase_if(_entries, [&](const auto& item) {
+        const Entry& entry = item.second;
+        if (!entry.resting)
+            return entry.shown.expired();
+        if (now - entry.restingSince >= REST_MS)
+            return ++freed > 0;
+        next = std::min(next.value_or(entry.restingSince), entry.restingSince);
+        return false;
+    });
+    if (next)
+        _sweep = _clock.once(this, *next + REST_MS - now, [this] { sweep(); });
+#ifdef __GLIBC__
+    // The pictures of a screen that has gone leave holes among the next one's, which glibc keeps unless asked.
+    if (freed > 0)
+        malloc_trim(0);
+#endif
+}
+
+void TextureCache::forget() {
+    ++_context;
+    _entries.clear();
+    _sweep.stop();
+}
