@@ -50,9 +50,16 @@ void Art::setName(const QString& name) {
     emit nameChanged();
 }
 
-void Art::setPicture(const QImage& picture) {
-    _picture = picture;
+void Art::setPicture(const QString& key, Decode decode) {
+    _pictureKey = key;
+    _decodePicture = key.isEmpty() ? nullptr : std::move(decode);
+    _pictureIsSized = true;
     reshape();
+}
+
+void Art::setPicture(const QString& key, const QImage& picture) {
+    setPicture(key, [picture](QSize) { return picture; });
+    _pictureIsSized = false;
 }
 
 void Art::reshape() {
@@ -76,14 +83,16 @@ void Art::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 QString Art::textureKey(QSize pixels) const {
-    QString key = _picture.isNull() ? "art " + _texture.name : QString("picture %1").arg(_picture.cacheKey());
+    QString key = _pictureKey.isEmpty() ? "art " + _texture.name : "picture " + _pictureKey;
+    if (!_pictureKey.isEmpty() && _pictureIsSized)
+        key += QString::asprintf(" at %dx%d", pixels.width(), pixels.height());
     if (rounds(pixels))
         key += QString::asprintf(" rounded %dx%d %g", pixels.width(), pixels.height(), _radius);
     return key;
 }
 
 QImage Art::decode(QSize pixels) const {
-    const QImage image = _picture.isNull() ? Root::assets().decode(_texture.name) : _picture;
+    const QImage image = _decodePicture ? _decodePicture(pixels) : Root::assets().decode(_texture.name);
     if (!rounds(pixels) || image.isNull())
         return image;
     return roundedCover(image, pixels, _radius * Root::scaleFactor());
@@ -128,7 +137,7 @@ QList<Art::Patch> Art::skinPatches(QSizeF pixels) const {
 QSGNode* Art::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // Freed at the end, so that a texture it holds is still there to be found.
     const std::unique_ptr<QSGNode> former(old);
-    if ((_picture.isNull() && _texture.isNull()) || size().isEmpty())
+    if ((!_decodePicture && _texture.isNull()) || size().isEmpty())
         return nullptr;
 
     const QSize pixels = (size() * Root::scaleFactor()).toSize();

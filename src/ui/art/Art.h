@@ -33,8 +33,14 @@ signals:
     void shapeChanged();
 
 protected:
-    /// Shows this picture in place of the named texture; a null one brings the texture back.
-    void setPicture(const QImage& picture);
+    /// Gives the pixels of a picture for a box of this many pixels; the picture may be larger.
+    using Decode = std::function<QImage(QSize pixels)>;
+
+    /// Shows this picture in place of the named texture, decoded for the size it is drawn at. `key` names the picture
+    /// for as long as `decode` gives the same; an empty key brings the named texture back.
+    void setPicture(const QString& key, Decode decode);
+    /// The same for a picture whose pixels are at hand, drawn at whatever size.
+    void setPicture(const QString& key, const QImage& picture);
     void setFill(Fill fill) { _fill = fill; }
     void setInsets(double inset) { _insetX = _insetY = inset; }
 
@@ -59,7 +65,9 @@ private:
 
     QString _name;
     Texture _texture;
-    QImage _picture;
+    QString _pictureKey;
+    Decode _decodePicture;
+    bool _pictureIsSized = false;
     Fill _fill = Stretch;
     double _insetX = 0;
     double _insetY = 0;
