@@ -81,15 +81,16 @@ Texture AssetManager::getTexture(const QString& name) {
     return {name, QSizeF(picture->pixels) / _scale};
 }
 
-QImage AssetManager::decode(const QString& name) const {
+QImage AssetManager::decode(const QString& name, QSize pixels) const {
     const auto picture = _pictures.find(name);
     if (picture == _pictures.end())
         return {};
-    if (picture->file.isEmpty())
-        return picture->downloaded;
-    QImage image(picture->file, "png");
+    QImage image = picture->file.isEmpty() ? picture->downloaded : QImage(picture->file, "png");
     if (image.hasAlphaChannel())
         image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    // Scaled after decoding: the reader's own scaling of a PNG takes twice as long.
+    if (pixels.isValid() && pixels != image.size())
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 

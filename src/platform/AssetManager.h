@@ -39,8 +39,8 @@ public:
     [[nodiscard]] bool hasTexture(const QString& name) const { return _pictures.contains(name); }
     /// Null for a name that was never loaded, or whose file is no picture.
     [[nodiscard]] Texture getTexture(const QString& name);
-    /// The pixels of a texture; null for a name that was never loaded.
-    [[nodiscard]] QImage decode(const QString& name) const;
+    /// The pixels of a texture, scaled down to `pixels` if given; null for a name that was never loaded.
+    [[nodiscard]] QImage decode(const QString& name, QSize pixels = {}) const;
     /// The names of an animation's frames, `name`_00 and on, in order.
     [[nodiscard]] QStringList getTextureAtlas(const QString& name) const;
     [[nodiscard]] QByteArray getXml(const QString& name) const;

@@ -13,6 +13,10 @@ struct ArtNode : QSGNode {
     std::shared_ptr<QSGTexture> texture;
 };
 
+/// A picture at least this share of the stage is decoded no larger than it is drawn: a background, say, made for a
+/// taller stage. Smaller art keeps its pixels, since it may be drawn at sizes that change from frame to frame.
+constexpr int LARGE_SHARE = 4;
+
 QRectF centred(QSizeF size, QSizeF within) {
     return {QPointF(within.width() - size.width(), within.height() - size.height()) / 2, size};
 }
@@ -86,13 +90,29 @@ QString Art::textureKey(QSize pixels) const {
     QString key = _pictureKey.isEmpty() ? "art " + _texture.name : "picture " + _pictureKey;
     if (!_pictureKey.isEmpty() && _pictureIsSized)
         key += QString::asprintf(" at %dx%d", pixels.width(), pixels.height());
+    else if (const QSize reduced = reducedSize(pixels); reduced.isValid())
+        key += QString::asprintf(" at %dx%d", reduced.width(), reduced.height());
     if (rounds(pixels))
         key += QString::asprintf(" rounded %dx%d %g", pixels.width(), pixels.height(), _radius);
     return key;
 }
 
+QSize Art::reducedSize(QSize pixels) const {
+    const QSize natural = (_texture.size * Root::scaleFactor()).toSize();
+    const QSize stage = (Root::Instance().size() * Root::scaleFactor()).toSize();
+    const bool large = natural.width() * natural.height() * LARGE_SHARE >= stage.width() * stage.height();
+    if (!_pictureKey.isEmpty() || !large || _insetX > 0 || _insetY > 0 || rounds(pixels) || pixels.isEmpty())
+        return {};
+    const Qt::AspectRatioMode aspect = _fill == Cover ? Qt::KeepAspectRatioByExpanding
+                                       : _fill == Fit ? Qt::KeepAspectRatio
+                                                      : Qt::IgnoreAspectRatio;
+    const QSize reduced = natural.scaled(pixels, aspect);
+    return reduced.width() < natural.width() && reduced.height() < natural.height() ? reduced : QSize();
+}
+
 QImage Art::decode(QSize pixels) const {
-    const QImage image = _decodePicture ? _decodePicture(pixels) : Root::assets().decode(_texture.name);
+    const QImage image =
+        _decodePicture ? _decodePicture(pixels) : Root::assets().decode(_texture.name, reducedSize(pixels));
     if (!rounds(pixels) || image.isNull())
         return image;
     return roundedCover(image, pixels, _radius * Root::scaleFactor());

@@ -59,6 +59,8 @@ private:
     [[nodiscard]] bool rounds(QSize pixels) const { return _radius > 0 && !pixels.isEmpty(); }
     /// Names what the texture is made of, so that items showing the same share it.
     [[nodiscard]] QString textureKey(QSize pixels) const;
+    /// Smaller than the named texture's pixels when it is large and drawn smaller; else invalid.
+    [[nodiscard]] QSize reducedSize(QSize pixels) const;
     [[nodiscard]] QImage decode(QSize pixels) const;
     [[nodiscard]] QList<Patch> patches(QSizeF pixels) const;
     [[nodiscard]] QList<Patch> skinPatches(QSizeF pixels) const;
