@@ -34,6 +34,12 @@ View* make() {
 void Main::prepareProcess() {
     // Everything runs on one thread, the drawing too.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // Small art shares a texture of this size, whatever the screen's; Qt would size it to the screen. The art of any
+    // one screen fits in it, and a GPU holds 4 MiB for it in place of 8 on a phone and 16 on a tablet.
+    for (const char* side : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
+        if (!qEnvironmentVariableIsSet(side))
+            qputenv(side, "1024");
+    }
 #ifdef __GLIBC__
     // Left to itself glibc raises this limit, and a freed picture then never goes back to the system.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);

@@ -1,5 +1,6 @@
 #include "platform/AssetManager.h"
 
+#include <QBuffer>
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QImageReader>
@@ -40,9 +41,9 @@ void AssetManager::loadQueue(QObject* owner, const std::function<void(double)>& 
     };
     stepDone();
     for (const auto& [name, download] : queue.downloads) {
-        download([this, name = name, stepDone](const QImage& picture) {
-            if (!picture.isNull())
-                _pictures.insert(name, {{}, picture, picture.size()});
+        download([this, name = name, stepDone](const QByteArray& picture) {
+            if (!picture.isEmpty())
+                _pictures.insert(name, {{}, picture});
             stepDone();
         });
     }
@@ -74,22 +75,28 @@ Texture AssetManager::getTexture(const QString& name) {
     const auto picture = _pictures.find(name);
     if (picture == _pictures.end())
         return {};
-    if (!picture->pixels.isValid())
-        picture->pixels = QImageReader(picture->file, "png").size();
+    if (!picture->pixels.isValid()) {
+        QBuffer downloaded;
+        downloaded.setData(picture->downloaded);
+        picture->pixels =
+            (picture->file.isEmpty() ? QImageReader(&downloaded, "png") : QImageReader(picture->file, "png")).size();
+    }
     if (picture->pixels.isEmpty())
         return {};
     return {name, QSizeF(picture->pixels) / _scale};
 }
 
-QImage AssetManager::decode(const QString& name) const {
+QImage AssetManager::decode(const QString& name, QSize pixels) const {
     const auto picture = _pictures.find(name);
     if (picture == _pictures.end())
         return {};
-    if (picture->file.isEmpty())
-        return picture->downloaded;
-    QImage image(picture->file, "png");
+    QImage image =
+        picture->file.isEmpty() ? QImage::fromData(picture->downloaded, "png") : QImage(picture->file, "png");
     if (image.hasAlphaChannel())
         image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    // Scaled after decoding: the reader's own scaling of a PNG takes twice as long.
+    if (pixels.isValid() && pixels != image.size())
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 

@@ -20,8 +20,8 @@ struct Texture {
 /// is all that is drawn, and the file is still there if the texture has to be made again.
 class AssetManager {
 public:
-    /// Fetches a picture from somewhere and hands it over, null if it could not.
-    using Download = std::function<void(std::function<void(const QImage&)> arrived)>;
+    /// Fetches a picture from somewhere and hands over its PNG file, empty if it could not.
+    using Download = std::function<void(std::function<void(const QByteArray&)> arrived)>;
 
     AssetManager(QString applicationDir, int scale) : _applicationDir(std::move(applicationDir)), _scale(scale) {}
     ~AssetManager();
@@ -39,8 +39,8 @@ public:
     [[nodiscard]] bool hasTexture(const QString& name) const { return _pictures.contains(name); }
     /// Null for a name that was never loaded, or whose file is no picture.
     [[nodiscard]] Texture getTexture(const QString& name);
-    /// The pixels of a texture; null for a name that was never loaded.
-    [[nodiscard]] QImage decode(const QString& name) const;
+    /// The pixels of a texture, scaled down to `pixels` if given; null for a name that was never loaded.
+    [[nodiscard]] QImage decode(const QString& name, QSize pixels = {}) const;
     /// The names of an animation's frames, `name`_00 and on, in order.
     [[nodiscard]] QStringList getTextureAtlas(const QString& name) const;
     [[nodiscard]] QByteArray getXml(const QString& name) const;
@@ -50,8 +50,8 @@ public:
 private:
     struct Picture {
         QString file;
-        QImage downloaded; ///< the one copy of a picture that has no file
-        QSize pixels{};    ///< read from the file's header when first asked for
+        QByteArray downloaded; ///< the PNG of a picture that has no file
+        QSize pixels{};        ///< read from the file's header when first asked for
     };
     struct Queue {
         QStringList folders;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr qint64 MAX_REPLY_BYTES = 4 << 20;
 constexpr int MAX_PICTURE_SIDE = 2048;
-constexpr qsizetype PICTURE_CACHE_BYTES = 4 << 20;
+constexpr qsizetype PICTURE_CACHE_BYTES = 1 << 20;
 constexpr qint64 SILENCE_LIMIT_MS = 15'000;
 /// A server that drips its answer is never silent.
 constexpr qint64 TOTAL_LIMIT_MS = 60'000;
@@ -104,16 +104,20 @@ QString HttpReply::formValue(const QString& name) const {
     return {};
 }
 
-QImage HttpReply::picture() const {
+bool HttpReply::holdsPicture() const {
     QBuffer buffer;
     buffer.setData(body);
     QImageReader reader(&buffer);
     if (!QByteArrayList{"png", "jpeg", "gif"}.contains(reader.format()))
-        return {};
+        return false;
     const QSize size = reader.size();
-    if (size.isEmpty() || std::max(size.width(), size.height()) > MAX_PICTURE_SIDE)
+    return !size.isEmpty() && std::max(size.width(), size.height()) <= MAX_PICTURE_SIDE;
+}
+
+QImage HttpReply::picture() const {
+    if (!holdsPicture())
         return {};
-    return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return QImage::fromData(body).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 HttpClient::HttpClient(WallClock& clock) : _clock(clock), _pictures(PICTURE_CACHE_BYTES) {}
@@ -134,14 +138,14 @@ void HttpClient::post(QObject* owner, const QString& url, const Form& form, Done
     send(owner, url, encode(form), [done = std::move(done)](const HttpReply& reply, bool) { done(reply); });
 }
 
-void HttpClient::getPicture(QObject* owner, const QString& url, const std::function<void(const QImage&)>& done) {
-    if (const QImage* cached = _pictures.object(url))
+void HttpClient::getPicture(QObject* owner, const QString& url, const std::function<void(const QByteArray&)>& done) {
+    if (const QByteArray* cached = _pictures.object(url))
         return later(owner, [done, picture = *cached] { done(picture); });
     get(owner, url, [this, url, done](const HttpReply& reply) {
-        const QImage picture = reply.picture();
-        if (!picture.isNull())
-            _pictures.insert(url, new QImage(picture), picture.sizeInBytes());
-        done(picture);
+        if (!reply.holdsPicture())
+            return done({});
+        _pictures.insert(url, new QByteArray(reply.body), reply.body.size());
+        done(reply.body);
     });
 }
 

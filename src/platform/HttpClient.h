@@ -21,7 +21,9 @@ struct HttpReply {
     [[nodiscard]] std::optional<QJsonObject> json() const;
     /// One value of a form-encoded body.
     [[nodiscard]] QString formValue(const QString& name) const;
-    /// Null when the body is no picture, or a larger one than we show.
+    /// False when the body is no picture, or a larger one than we show.
+    [[nodiscard]] bool holdsPicture() const;
+    /// Null when the body holds none.
     [[nodiscard]] QImage picture() const;
 };
 
@@ -35,8 +37,10 @@ public:
 
     void get(QObject* owner, const QString& url, Done done);
     void post(QObject* owner, const QString& url, const Form& form, Done done);
-    /// The picture is null when it could not be had. Recent pictures are not fetched again.
-    void getPicture(QObject* owner, const QString& url, const std::function<void(const QImage&)>& done);
+    /// The picture's file as it came, checked to be one we show; empty when it could not be had. Recent pictures are
+    /// not fetched again. The file is smaller than its pixels, so that it can be kept and decoded at the size it is
+    /// shown.
+    void getPicture(QObject* owner, const QString& url, const std::function<void(const QByteArray&)>& done);
     /// Reports now, and from time to time while the owner lives, whether anything answers at the address.
     void watchReachability(QObject* owner, const QString& url, const std::function<void(bool reachable)>& report);
 
@@ -49,6 +53,6 @@ private:
 
     WallClock& _clock;
     int _pending = 0;
-    QCache<QString, QImage> _pictures;
+    QCache<QString, QByteArray> _pictures;
     std::unique_ptr<QNetworkAccessManager> _network;
 };

@@ -13,14 +13,16 @@ namespace {
 constexpr qsizetype ID = 0;
 constexpr qsizetype VERSION = 5;
 
-void download(int id, const QString& cacheFile, const std::function<void(const QImage&)>& arrived) {
+void download(int id, const QString& cacheFile, const std::function<void(const QByteArray&)>& arrived) {
     HttpClient& http = Kernel::http();
     const QString url = Resource::pictureUrl(QString("images/gifts/gift_%1.png").arg(id));
     http.post(&http, url, {}, [cacheFile, arrived](const HttpReply& reply) {
-        const QImage picture = reply.picture();
-        if (QBuffer png; !picture.isNull() && picture.save(&png, "png"))
-            Kernel::storage().write(cacheFile, png.data());
-        arrived(picture);
+        // Written anew, so that only a plain PNG of the pixels is kept, whatever the server sent.
+        QBuffer png;
+        if (const QImage picture = reply.picture(); picture.isNull() || !picture.save(&png, "png"))
+            return arrived({});
+        Kernel::storage().write(cacheFile, png.data());
+        arrived(png.data());
     });
 }
 

@@ -13,6 +13,10 @@ struct ArtNode : QSGNode {
     std::shared_ptr<QSGTexture> texture;
 };
 
+/// A picture at least this share of the stage is decoded no larger than it is drawn: a background, say, made for a
+/// taller stage. Smaller art keeps its pixels, since it may be drawn at sizes that change from frame to frame.
+constexpr int LARGE_SHARE = 4;
+
 QRectF centred(QSizeF size, QSizeF within) {
     return {QPointF(within.width() - size.width(), within.height() - size.height()) / 2, size};
 }
@@ -50,9 +54,16 @@ void Art::setName(const QString& name) {
     emit nameChanged();
 }
 
-void Art::setPicture(const QImage& picture) {
-    _picture = picture;
+void Art::setPicture(const QString& key, Decode decode) {
+    _pictureKey = key;
+    _decodePicture = key.isEmpty() ? nullptr : std::move(decode);
+    _pictureIsSized = true;
     reshape();
+}
+
+void Art::setPicture(const QString& key, const QImage& picture) {
+    setPicture(key, [picture](QSize) { return picture; });
+    _pictureIsSized = false;
 }
 
 void Art::reshape() {
@@ -76,14 +87,32 @@ void Art::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 QString Art::textureKey(QSize pixels) const {
-    QString key = _picture.isNull() ? "art " + _texture.name : QString("picture %1").arg(_picture.cacheKey());
+    QString key = _pictureKey.isEmpty() ? "art " + _texture.name : "picture " + _pictureKey;
+    if (!_pictureKey.isEmpty() && _pictureIsSized)
+        key += QString::asprintf(" at %dx%d", pixels.width(), pixels.height());
+    else if (const QSize reduced = reducedSize(pixels); reduced.isValid())
+        key += QString::asprintf(" at %dx%d", reduced.width(), reduced.height());
     if (rounds(pixels))
         key += QString::asprintf(" rounded %dx%d %g", pixels.width(), pixels.height(), _radius);
     return key;
 }
 
+QSize Art::reducedSize(QSize pixels) const {
+    const QSize natural = (_texture.size * Root::scaleFactor()).toSize();
+    const QSize stage = (Root::Instance().size() * Root::scaleFactor()).toSize();
+    const bool large = natural.width() * natural.height() * LARGE_SHARE >= stage.width() * stage.height();
+    if (!_pictureKey.isEmpty() || !large || _insetX > 0 || _insetY > 0 || rounds(pixels) || pixels.isEmpty())
+        return {};
+    const Qt::AspectRatioMode aspect = _fill == Cover ? Qt::KeepAspectRatioByExpanding
+                                       : _fill == Fit ? Qt::KeepAspectRatio
+                                                      : Qt::IgnoreAspectRatio;
+    const QSize reduced = natural.scaled(pixels, aspect);
+    return reduced.width() < natural.width() && reduced.height() < natural.height() ? reduced : QSize();
+}
+
 QImage Art::decode(QSize pixels) const {
-    const QImage image = _picture.isNull() ? Root::assets().decode(_texture.name) : _picture;
+    const QImage image =
+        _decodePicture ? _decodePicture(pixels) : Root::assets().decode(_texture.name, reducedSize(pixels));
     if (!rounds(pixels) || image.isNull())
         return image;
     return roundedCover(image, pixels, _radius * Root::scaleFactor());
@@ -128,7 +157,7 @@ QList<Art::Patch> Art::skinPatches(QSizeF pixels) const {
 QSGNode* Art::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // Freed at the end, so that a texture it holds is still there to be found.
     const std::unique_ptr<QSGNode> former(old);
-    if ((_picture.isNull() && _texture.isNull()) || size().isEmpty())
+    if ((!_decodePicture && _texture.isNull()) || size().isEmpty())
         return nullptr;
 
     const QSize pixels = (size() * Root::scaleFactor()).toSize();

@@ -33,8 +33,14 @@ signals:
     void shapeChanged();
 
 protected:
-    /// Shows this picture in place of the named texture; a null one brings the texture back.
-    void setPicture(const QImage& picture);
+    /// Gives the pixels of a picture for a box of this many pixels; the picture may be larger.
+    using Decode = std::function<QImage(QSize pixels)>;
+
+    /// Shows this picture in place of the named texture, decoded for the size it is drawn at. `key` names the picture
+    /// for as long as `decode` gives the same; an empty key brings the named texture back.
+    void setPicture(const QString& key, Decode decode);
+    /// The same for a picture whose pixels are at hand, drawn at whatever size.
+    void setPicture(const QString& key, const QImage& picture);
     void setFill(Fill fill) { _fill = fill; }
     void setInsets(double inset) { _insetX = _insetY = inset; }
 
@@ -53,13 +59,17 @@ private:
     [[nodiscard]] bool rounds(QSize pixels) const { return _radius > 0 && !pixels.isEmpty(); }
     /// Names what the texture is made of, so that items showing the same share it.
     [[nodiscard]] QString textureKey(QSize pixels) const;
+    /// Smaller than the named texture's pixels when it is large and drawn smaller; else invalid.
+    [[nodiscard]] QSize reducedSize(QSize pixels) const;
     [[nodiscard]] QImage decode(QSize pixels) const;
     [[nodiscard]] QList<Patch> patches(QSizeF pixels) const;
     [[nodiscard]] QList<Patch> skinPatches(QSizeF pixels) const;
 
     QString _name;
     Texture _texture;
-    QImage _picture;
+    QString _pictureKey;
+    Decode _decodePicture;
+    bool _pictureIsSized = false;
     Fill _fill = Stretch;
     double _insetX = 0;
     double _insetY = 0;

@@ -39,5 +39,5 @@ void Plate::paintSkin() {
         QPixmapCache::insert(key, skin);
     }
     setInsets(inset);
-    setPicture(skin.toImage());
+    setPicture(key, skin.toImage());
 }

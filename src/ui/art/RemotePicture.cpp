@@ -3,6 +3,26 @@
 #include "platform/HttpClient.h"
 #include "services/Kernel.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
+namespace {
+
+/// Decodes only as many pixels as cover the box: a picture sent at twice the size it is shown costs no more.
+QImage decodeToCover(const QByteArray& file, QSize box) {
+    QBuffer buffer;
+    buffer.setData(file);
+    QImageReader reader(&buffer);
+    if (const QSize natural = reader.size(); natural.isValid() && box.isValid()) {
+        const QSize covering = natural.scaled(box, Qt::KeepAspectRatioByExpanding);
+        if (covering.width() < natural.width())
+            reader.setScaledSize(covering);
+    }
+    return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
 RemotePicture::RemotePicture(QQuickItem* parent) : Art(parent) {
     setFill(Cover);
 }
@@ -14,12 +34,14 @@ void RemotePicture::setUrl(const QString& url) {
     _download = std::make_unique<QObject>();
     show({});
     if (!url.isEmpty())
-        Kernel::http().getPicture(_download.get(), url, [this](const QImage& picture) { show(picture); });
+        Kernel::http().getPicture(_download.get(), url, [this](const QByteArray& picture) { show(picture); });
     emit urlChanged();
 }
 
-void RemotePicture::show(const QImage& picture) {
-    setPicture(picture);
-    if (std::exchange(_loaded, !picture.isNull()) != _loaded)
+void RemotePicture::show(const QByteArray& picture) {
+    // Only the file is kept; its pixels live in the texture, and are decoded again if that has to be made again.
+    setPicture(picture.isEmpty() ? QString() : _url,
+               [picture](QSize pixels) { return decodeToCover(picture, pixels); });
+    if (std::exchange(_loaded, !picture.isEmpty()) != _loaded)
         emit loadedChanged();
 }

@@ -23,7 +23,7 @@ signals:
     void loadedChanged();
 
 private:
-    void show(const QImage& picture);
+    void show(const QByteArray& picture);
 
     QString _url;
     bool _loaded = false;

@@ -3,11 +3,14 @@
 #include "bench/client/Player.h"
 #include "bench/client/Resident.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <iostream>
+
+#include <unistd.h>
 
 namespace bench {
 namespace {
@@ -21,31 +24,48 @@ constexpr double GPU_MEMORY_BUDGET_MIB = 52;
 constexpr double SOFTWARE_MEMORY_BUDGET_MIB = 26;
 constexpr qint64 WATCH_MS = 9000;
 constexpr int WARM_UP_RUNS = 2;
+/// Runs each client at a full table under this command, such as a profiler.
+constexpr char WRAPPER[] = "VELMAR_BENCH_WRAPPER";
+/// A client at a full table leaves a copy of its memory map here, read at the moment of the figure.
+constexpr char SMAPS_FOLDER[] = "VELMAR_BENCH_SMAPS";
 
 struct Outcome {
     double ms;
     double residentMiB;
 };
 
-/// Runs a program up to its first line, keeping the sandbox going meanwhile.
+/// Runs a program up to the first line that is a number, keeping the sandbox going meanwhile.
 Outcome run(const QString& program, const QStringList& arguments, sandbox::Sandbox& servers,
             const QProcessEnvironment& environment) {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QEventLoop loop;
-    QObject::connect(&process, &QProcess::readyRead, &loop, &QEventLoop::quit);
+    std::optional<double> figure;
+    QObject::connect(&process, &QProcess::readyRead, &loop, [&] {
+        while (!figure && process.canReadLine()) {
+            bool number = false;
+            if (const double value = process.readLine().trimmed().toDouble(&number); number)
+                figure = value;
+        }
+        if (figure)
+            loop.quit();
+    });
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
     QElapsedTimer clock;
     QTimer ticker;
     ticker.callOnTimeout([&, start = servers.now()] { servers.advance(start + clock.elapsed() - servers.now()); });
     ticker.start(sim::Driver::FRAME_MS);
 
+    // A profiler may run the client, as in VELMAR_BENCH_WRAPPER=heaptrack.
+    QStringList command =
+        QProcess::splitCommand(arguments.value(0) == "--full-table" ? environment.value(WRAPPER) : "");
+    command << program << arguments;
     clock.start();
-    process.start(program, arguments);
+    process.start(command.takeFirst(), command);
     loop.exec();
-    const Outcome outcome{static_cast<double>(clock.nsecsElapsed()) / 1e6, process.readLine().trimmed().toDouble()};
-    process.waitForFinished();
+    const Outcome outcome{static_cast<double>(clock.nsecsElapsed()) / 1e6, figure.value_or(0)};
+    process.waitForFinished(-1);
     if (outcome.residentMiB <= 0)
         throw std::runtime_error(program.toStdString() + " gave no figure.");
     return outcome;
@@ -132,6 +152,15 @@ int runToFullTable(const sim::Options& options) {
         player.advance(500);
     // Then an ordinary end, so that the driver finishes the cache writes it does in the background.
     std::cout << residentMiB() << std::endl;
+    if (const QString folder = qEnvironmentVariable(SMAPS_FOLDER); !folder.isEmpty()) {
+        QFile map("/proc/self/smaps");
+        QFile copy(QString("%1/full-table-%2.smaps").arg(folder).arg(getpid()));
+        if (map.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
+            copy.write(map.readAll());
+    }
+    // A heap profiler then counts as leaked what was alive at the figure.
+    if (qEnvironmentVariableIsSet(WRAPPER))
+        std::_Exit(0);
     return 0;
 }
 
