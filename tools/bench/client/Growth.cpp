@@ -13,8 +13,12 @@ namespace {
 
 constexpr int VISITS = 50;
 constexpr int HANDS_A_VISIT = 20;
-/// Long enough for every card and glyph to be seen, and for the renderer's buffers to reach their size.
-constexpr int WARM_UP_VISITS = 15;
+/// The caches (cards, glyphs, the renderer's buffers) fill over the first few dozen visits, in steps with still
+/// stretches between them. The warm-up goes on until both the heap and resident memory have grown by less than a
+/// page a visit over this many visits in a row.
+constexpr int SETTLING_VISITS = 10;
+constexpr double SETTLED_KIB_A_VISIT = 4;
+constexpr int MOST_WARM_UP_VISITS = 120;
 constexpr double GROWTH_BUDGET_MIB = 2;
 
 /// Everything under the stage, whether it is drawn there or only owned by something that is.
@@ -65,13 +69,33 @@ void visit(Player& player) {
 
 } // namespace
 
+/// Visits the table until memory at rest stops growing, and tells how many visits that took.
+int warmUp(Player& player) {
+    QList<Usage> usage = {usageAtRest(player)};
+    const auto settled = [&usage] {
+        const qsizetype visits = usage.size() - 1;
+        if (visits < SETTLING_VISITS)
+            return false;
+        const Usage& then = usage[visits - SETTLING_VISITS];
+        const double mostKiB = SETTLING_VISITS * SETTLED_KIB_A_VISIT;
+        return (usage.last().heapMiB - then.heapMiB) * 1024 < mostKiB &&
+               (usage.last().residentMiB - then.residentMiB) * 1024 < mostKiB;
+    };
+    while (usage.size() <= MOST_WARM_UP_VISITS && !settled()) {
+        visit(player);
+        usage << usageAtRest(player);
+    }
+    return static_cast<int>(usage.size() - 1);
+}
+
 void measureGrowth(Report& report) {
     const QTemporaryDir data;
     Player player({.dataDir = data.path(), .bonuses = false});
     player.signUp();
     const WorkMeter withoutRasterising(player);
-    for (int i = 0; i < WARM_UP_VISITS; ++i)
-        visit(player);
+    const int warmUpVisits = warmUp(player);
+    report.add("visits until memory settles", warmUpVisits, MOST_WARM_UP_VISITS - 1, "",
+               QString("under %1 KiB a visit over %2 visits").arg(SETTLED_KIB_A_VISIT).arg(SETTLING_VISITS));
 
     const Usage before = usageAtRest(player);
     for (int i = 0; i < VISITS; ++i)
