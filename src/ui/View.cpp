@@ -38,10 +38,15 @@ void View::componentComplete() {
 
 void View::buildAll() {
     build();
-    if (!isDisposed())
+    if (!isDisposed() && !_lookDeferred)
         makeLook();
     if (!isDisposed())
         start();
+}
+
+void View::showLook() {
+    if (std::exchange(_lookDeferred, false) && !isDisposed())
+        makeLook();
 }
 
 void View::makeLook() {

@@ -2,10 +2,15 @@
 
 #include "table/model/TableFacts.h"
 
-ActionBar::ActionBar(bool isModeFour) : _isModeFour(isModeFour), _shown(Fold | (isModeFour ? AllIn : Check | Raise)) {}
+// A spectator never sees the bar, so its buttons are made when a row first shows.
+ActionBar::ActionBar(bool isModeFour) : _isModeFour(isModeFour), _shown(Fold | (isModeFour ? AllIn : Check | Raise)) {
+    deferLook();
+}
 
 void ActionBar::show(int controls, bool shown) {
     const int now = shown ? _shown | controls : _shown & ~controls;
+    if ((now & (ActNormal | ActAuto)) != 0)
+        showLook();
     if (std::exchange(_shown, now) != now)
         emit changed();
 }
