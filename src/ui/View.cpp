@@ -38,10 +38,17 @@ void View::componentComplete() {
 
 void View::buildAll() {
     build();
-    if (!isDisposed())
+    _built = true;
+    if (!isDisposed() && !_lookDeferred)
         makeLook();
     if (!isDisposed())
         start();
+}
+
+// Before the view is built, its look simply comes with it.
+void View::showLook() {
+    if (std::exchange(_lookDeferred, false) && _built && !isDisposed())
+        makeLook();
 }
 
 void View::makeLook() {

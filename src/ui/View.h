@@ -82,6 +82,10 @@ protected:
     virtual void build() {}
     /// Once the look exists.
     virtual void start() {}
+    /// For a view that is hidden at first, perhaps for good: its look is made only by `showLook`, so that it costs
+    /// nothing until then. Call it in the constructor.
+    void deferLook() { _lookDeferred = true; }
+    void showLook();
     /// On being disposed. Rarely needed, since listeners, tweens, timers and requests end by themselves.
     virtual void release() {}
 
@@ -107,4 +111,6 @@ private:
 
     std::unique_ptr<QObject> _scope;
     std::unique_ptr<QQuickItem> _look;
+    bool _lookDeferred = false;
+    bool _built = false;
 };

@@ -3,11 +3,16 @@
 #include "table/model/TableFacts.h"
 
 // The turn row stands ready, its amount still a placeholder; the table hides it unless the turn is the player's.
+// A spectator never sees the bar, so its buttons are made only when a row is first shown.
 ActionBar::ActionBar(bool isModeFour)
-    : _isModeFour(isModeFour), _shown(ActNormal | Fold | (isModeFour ? AllIn : Check | Call | Raise)) {}
+    : _isModeFour(isModeFour), _shown(ActNormal | Fold | (isModeFour ? AllIn : Check | Call | Raise)) {
+    deferLook();
+}
 
 void ActionBar::show(int controls, bool shown) {
     const int now = shown ? _shown | controls : _shown & ~controls;
+    if ((now & (ActNormal | ActAuto)) != 0)
+        showLook();
     if (std::exchange(_shown, now) != now)
         emit changed();
 }

@@ -42,6 +42,8 @@ void Betting::build() {
     if (!isMyTurn()) {
         _bar.setValueToCall({});
         _bar.hide(ActNormal | Call);
+    } else {
+        _bar.show(ActNormal);
     }
     listen(&_bar, &ActionBar::triggered, &Betting::onButton);
     for (const PlayerAtTable* seat : _seats.all())
