@@ -1,5 +1,6 @@
 #include "bench/client/Resident.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -14,6 +15,13 @@ int main(int argc, char** argv) {
     engine.loadData("import QtQuick\nWindow { width: 1136; height: 640; color: 'black'; visible: true }");
     QObject::connect(qobject_cast<QQuickWindow*>(engine.rootObjects().first()), &QQuickWindow::frameSwapped, [] {
         std::cout << bench::residentMiB() << std::endl;
+        // Beside the full table's, so that the two can be compared mapping by mapping.
+        if (const QString folder = qEnvironmentVariable("VELMAR_BENCH_SMAPS"); !folder.isEmpty()) {
+            QFile map("/proc/self/smaps");
+            QFile copy(QString("%1/floor-%2.smaps").arg(folder).arg(QCoreApplication::applicationPid()));
+            if (map.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
+                copy.write(map.readAll());
+        }
         std::_Exit(0);
     });
     return QGuiApplication::exec();
