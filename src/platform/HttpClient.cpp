@@ -88,6 +88,14 @@ void guard(QNetworkReply* reply, WallClock& clock) {
     });
 }
 
+/// The body as it came, without the room the network's buffers had around it: a picture's bytes are kept for as long
+/// as it may be shown again.
+QByteArray wholeBody(QNetworkReply& reply) {
+    QByteArray body = reply.readAll();
+    body.squeeze();
+    return body;
+}
+
 } // namespace
 
 std::optional<QJsonObject> HttpReply::json() const {
@@ -197,6 +205,6 @@ void HttpClient::send(QObject* owner, const QUrl& url, const std::optional<QByte
         else if (reply->bytesAvailable() > MAX_REPLY_BYTES)
             done({.error = "The reply is too large"}, answered);
         else
-            done({.ok = true, .body = reply->readAll()}, answered);
+            done({.ok = true, .body = wholeBody(*reply)}, answered);
     });
 }

@@ -21,6 +21,8 @@ void download(int id, const QString& cacheFile, const std::function<void(const Q
         QBuffer png;
         if (const QImage picture = reply.picture(); picture.isNull() || !picture.save(&png, "png"))
             return arrived({});
+        // Kept in memory until the next start, so without the room the buffer grew into.
+        png.buffer().squeeze();
         Kernel::storage().write(cacheFile, png.data());
         arrived(png.data());
     });

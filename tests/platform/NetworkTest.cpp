@@ -79,6 +79,16 @@ TEST_F(Network, BadRepliesAreFailures) {
     }
 }
 
+TEST_F(Network, ABodyTakesNoMoreMemoryThanItsLength) {
+    // Pictures stay in memory as they came, so room kept beyond their length would be kept for good.
+    for (const qsizetype length : {9'000, 70'000}) {
+        QTcpServer server;
+        const HttpReply reply = post(serve(server, ok(QByteArray(length, 'x'))));
+        EXPECT_EQ(reply.body.size(), length);
+        EXPECT_LT(reply.body.capacity(), length + 64) << length;
+    }
+}
+
 TEST_F(Network, APostThatGetsNoAnswerGoesOutOnce) {
     // Pages are answered on a connection that stays open; every post is met by a close without an answer.
     QTcpServer server;
