@@ -41,6 +41,7 @@ public:
         _art->setName("probe");
     }
     void hide() { _art.reset(); }
+    [[nodiscard]] Art& art() const { return *_art; }
     [[nodiscard]] QColor drawn(sim::Driver& driver) const {
         return driver.shot().pixelColor(_art->mapToScene({10, 10}).toPoint());
     }
@@ -73,6 +74,34 @@ TEST_F(Stage, ATextureOutlivesItsLastUserOnlyByAMoment) {
     driver().advance(3000);
     probe.show();
     EXPECT_EQ(probe.drawn(driver()), Qt::blue);
+}
+
+TEST_F(Stage, AHiddenPictureGivesUpItsTexture) {
+    // Hidden itself, or with the item it lies in.
+    for (const bool withHolder : {false, true}) {
+        // So that no earlier probe's texture is still at hand.
+        std::ignore = driver().shot();
+        driver().advance(3000);
+        Probe probe(stage());
+        QQuickItem holder(&stage());
+        probe.show();
+        probe.art().setParentItem(&holder);
+        QQuickItem* hidden = withHolder ? &holder : &probe.art();
+        EXPECT_EQ(probe.drawn(driver()), Qt::red);
+        // Shown again at once, it finds its texture still there.
+        hidden->setVisible(false);
+        std::ignore = driver().shot();
+        probe.paint(Qt::blue);
+        hidden->setVisible(true);
+        EXPECT_EQ(probe.drawn(driver()), Qt::red) << withHolder;
+        // Hidden for longer, it decodes its file again.
+        hidden->setVisible(false);
+        std::ignore = driver().shot();
+        driver().advance(3000);
+        hidden->setVisible(true);
+        EXPECT_EQ(probe.drawn(driver()), Qt::blue) << withHolder;
+        probe.hide();
+    }
 }
 
 TEST_F(Stage, ADisposedViewFallsSilentAtOnce) {

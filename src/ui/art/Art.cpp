@@ -86,6 +86,13 @@ void Art::geometryChange(const QRectF& now, const QRectF& before) {
         reshape();
 }
 
+void Art::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    // Also when an item above it is hidden or shown.
+    if (change == ItemVisibleHasChanged)
+        update();
+}
+
 QString Art::textureKey(QSize pixels) const {
     QString key = _pictureKey.isEmpty() ? "art " + _texture.name : "picture " + _pictureKey;
     if (!_pictureKey.isEmpty() && _pictureIsSized)
@@ -157,7 +164,8 @@ QList<Art::Patch> Art::skinPatches(QSizeF pixels) const {
 QSGNode* Art::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // Freed at the end, so that a texture it holds is still there to be found.
     const std::unique_ptr<QSGNode> former(old);
-    if ((!_decodePicture && _texture.isNull()) || size().isEmpty())
+    // A hidden picture holds no texture: a menu or panel kept for later costs no memory meanwhile.
+    if ((!_decodePicture && _texture.isNull()) || size().isEmpty() || !isVisible())
         return nullptr;
 
     const QSize pixels = (size() * Root::scaleFactor()).toSize();
