@@ -27,11 +27,16 @@ std::shared_ptr<QSGTexture> TextureCache::get(const QString& key, const std::fun
         return shown;
     if (entry.resting)
         return lend(key, std::move(entry.resting));
-    const QImage image = decode();
+    QImage image = decode();
     if (image.isNull()) {
         _entries.erase(key);
         return nullptr;
     }
+    // The software renderer draws from the image itself, in its own format; a GPU texture has four bytes a pixel
+    // whatever it is given. So there an opaque picture keeps three, without losing a bit.
+    if (image.format() == QImage::Format_RGB32 &&
+        _window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        image.convertTo(QImage::Format_RGB888);
     return lend(key,
                 std::unique_ptr<QSGTexture>(_window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas)));
 }
