@@ -9,10 +9,15 @@
 int main(int argc, char** argv) try {
     const QStringList arguments(argv, argv + argc);
     const QString job = arguments.value(1);
-    if (job == "--first-frame")
+    if (job == "--first-frame") {
         Main::prepareProcess();
-    else
+    } else {
         sim::Driver::prepareProcess(sim::Driver::Display::Real);
+        // Measured at the table, the client loads the QML compiled into it, as the app does, rather than compiling
+        // every file from its text as the driver has it do elsewhere.
+        if (job == "--full-table")
+            qunsetenv("QML_DISABLE_DISK_CACHE");
+    }
     const QGuiApplication application(argc, argv);
 
     const sim::Options child{.dataDir = arguments.value(2), .game = arguments.value(3), .web = arguments.value(4)};
