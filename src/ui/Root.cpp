@@ -11,6 +11,7 @@
 
 #include <QDirIterator>
 #include <QFont>
+#include <QGuiApplication>
 #include <QQuickWindow>
 
 namespace {
@@ -133,6 +134,11 @@ void Root::enqueueFirstAssets() {
     constexpr auto EMOJI_FAMILY = "Noto Color Emoji";
     for (const char* family : {"Sora", "Open Sans"})
         QFont::insertSubstitution(family, EMOJI_FAMILY);
+    // A label is sometimes laid out once before its own face is bound to it; in ours, the system's default face is
+    // never loaded for it.
+    QFont face("Open Sans");
+    face.setHintingPreference(QFont::PreferNoHinting);
+    QGuiApplication::setFont(face);
 }
 
 QQmlComponent* Root::lookOf(const QMetaObject* type) {
