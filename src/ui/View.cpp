@@ -79,6 +79,12 @@ void View::geometryChange(const QRectF& now, const QRectF& before) {
         _look->setSize(now.size());
 }
 
+void View::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && data.boolValue && _lookWhenShown)
+        showLook();
+}
+
 void View::dispose() {
     silence(this);
     setParentItem(nullptr);

@@ -86,11 +86,18 @@ protected:
     /// nothing until then. Call it in the constructor.
     void deferLook() { _lookDeferred = true; }
     void showLook();
+    /// The same for a view that its owner hides at once and shows now and then, with the children in its look: the
+    /// look is made when the view is first shown.
+    void deferLookUntilShown() {
+        deferLook();
+        _lookWhenShown = true;
+    }
     /// On being disposed. Rarely needed, since listeners, tweens, timers and requests end by themselves.
     virtual void release() {}
 
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
     bool event(QEvent* event) override;
 
 private:
@@ -112,5 +119,6 @@ private:
     std::unique_ptr<QObject> _scope;
     std::unique_ptr<QQuickItem> _look;
     bool _lookDeferred = false;
+    bool _lookWhenShown = false;
     bool _built = false;
 };

@@ -2,6 +2,7 @@
 #include "sandbox/accounts/Account.h"
 #include "support/Journey.h"
 #include "ui/Root.h"
+#include "ui/art/Art.h"
 
 namespace {
 
@@ -17,6 +18,29 @@ protected:
         drive("tap #featureButton");
     }
 };
+
+TEST_F(FeatureMenu, ItsLookIsMadeOnlyWhenItIsFirstOpened) {
+    const auto titles = [] {
+        int found = 0;
+        const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            const auto* art = qobject_cast<Art*>(item);
+            found += art && art->name() == "shootoutTitle";
+            for (QQuickItem* child : item->childItems())
+                visit(child);
+        };
+        visit(&Root::Instance());
+        return found;
+    };
+    Root::switchState(StateId::LobbyState);
+    drive("wait #featureButton");
+    // Closed, it keeps counting what the server tells it, and has nothing to show it with.
+    drive(R"(push ["rLC","1","6000"])");
+    driver().advance(1000);
+    EXPECT_EQ(titles(), 0);
+    drive("tap #featureButton");
+    EXPECT_TRUE(sees("99 : 59"));
+    EXPECT_EQ(titles(), 1);
+}
 
 TEST_F(FeatureMenu, TheShootOutIsClaimedInTheLobby) {
     const qint64 before = sandbox().account(me.id)->chips;

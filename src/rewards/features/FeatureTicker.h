@@ -11,6 +11,9 @@ class FeatureTicker : public View {
     Q_PROPERTY(QString text READ text NOTIFY shownChanged)
 
 public:
+    /// Its look waits, like the menu's, until the menu is first opened.
+    FeatureTicker() { deferLookUntilShown(); }
+
     [[nodiscard]] virtual QString text() const = 0;
 
 signals:

@@ -15,7 +15,7 @@ class Popup_FeatureMenu : public View {
     Q_PROPERTY(QQuickItem* vipJackpot MEMBER _vipJackpot CONSTANT)
 
 public:
-    explicit Popup_FeatureMenu(int desired_w) : _desired_w(desired_w) {}
+    explicit Popup_FeatureMenu(int desired_w) : _desired_w(desired_w) { deferLookUntilShown(); }
 
     [[nodiscard]] static int lineThickness();
 
