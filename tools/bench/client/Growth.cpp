@@ -4,7 +4,10 @@
 #include "bench/client/WorkMeter.h"
 #include "ui/Root.h"
 
+#include <QQmlEngine>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <malloc.h>
 
@@ -13,12 +16,13 @@ namespace {
 
 constexpr int VISITS = 50;
 constexpr int HANDS_A_VISIT = 20;
-/// The caches (cards, glyphs, the renderer's buffers) fill over the first few dozen visits, in steps with still
-/// stretches between them. The warm-up goes on until both the heap and resident memory have grown by less than a
-/// page a visit over this many visits in a row.
-constexpr int SETTLING_VISITS = 10;
+/// The renderer's pool of batches and the glyph caches fill over the first sixty-odd visits, about 50 KiB a visit,
+/// and then stay as they are. The warm-up goes on until the least reading of the last stretch of this many visits, of
+/// the heap and of resident memory alike, is within a page a visit of the least reading of the stretch before. The
+/// least, since resident memory moves by a hundred KiB either way from one reading to the next.
+constexpr int SETTLING_VISITS = 12;
 constexpr double SETTLED_KIB_A_VISIT = 4;
-constexpr int MOST_WARM_UP_VISITS = 120;
+constexpr int MOST_WARM_UP_VISITS = 150;
 constexpr double GROWTH_BUDGET_MIB = 2;
 
 /// Everything under the stage, whether it is drawn there or only owned by something that is.
@@ -40,10 +44,31 @@ struct Usage {
     double residentMiB;
 };
 
-/// On an empty stage, since no two lobbies show the same rows.
+/// The engine that made the looks now on the stage.
+QQmlEngine* engineOf(const QSet<QObject*>& objects) {
+    for (QObject* object : objects) {
+        if (QQmlEngine* engine = qmlEngine(object))
+            return engine;
+    }
+    return nullptr;
+}
+
+/// On an empty stage, since no two lobbies show the same rows. The frame without the last screen hands its pictures
+/// back to the texture cache, which lets them go a moment later; the renderer frees their memory only in the frame
+/// after that, which a still stage never asks for, so the reading asks for one. Garbage that the script engine would
+/// collect whenever it pleases is collected first, so that the reading tells only what is alive.
 Usage usageAtRest(Player& player) {
+    QSet<QObject*> shown;
+    gather(&Root::Instance(), shown);
+    QQmlEngine* engine = engineOf(shown);
     Root::switchState(StateId::None);
     player.advance(5000);
+    player.draw();
+    if (engine)
+        engine->collectGarbage();
+    player.advance(5000);
+    player.simulator().window().update();
+    player.advance(1);
     player.draw();
     QSet<QObject*> objects;
     gather(&Root::Instance(), objects);
@@ -69,23 +94,27 @@ void visit(Player& player) {
 
 } // namespace
 
-/// Visits the table until memory at rest stops growing, and tells how many visits that took.
-int warmUp(Player& player) {
+/// Visits the table until memory at rest stops growing, and gives each reading, the first before any visit.
+QList<Usage> warmUp(Player& player) {
     QList<Usage> usage = {usageAtRest(player)};
-    const auto settled = [&usage] {
+    const auto least = [&usage](qsizetype from, double Usage::*figure) {
+        return std::ranges::min(usage.sliced(from, SETTLING_VISITS), {}, figure).*figure;
+    };
+    const auto settled = [&] {
         const qsizetype visits = usage.size() - 1;
-        if (visits < SETTLING_VISITS)
+        if (visits < 2 * SETTLING_VISITS)
             return false;
-        const Usage& then = usage[visits - SETTLING_VISITS];
+        const qsizetype last = usage.size() - SETTLING_VISITS;
+        const qsizetype before = last - SETTLING_VISITS;
         const double mostKiB = SETTLING_VISITS * SETTLED_KIB_A_VISIT;
-        return (usage.last().heapMiB - then.heapMiB) * 1024 < mostKiB &&
-               (usage.last().residentMiB - then.residentMiB) * 1024 < mostKiB;
+        return (least(last, &Usage::heapMiB) - least(before, &Usage::heapMiB)) * 1024 < mostKiB &&
+               (least(last, &Usage::residentMiB) - least(before, &Usage::residentMiB)) * 1024 < mostKiB;
     };
     while (usage.size() <= MOST_WARM_UP_VISITS && !settled()) {
         visit(player);
         usage << usageAtRest(player);
     }
-    return static_cast<int>(usage.size() - 1);
+    return usage;
 }
 
 void measureGrowth(Report& report) {
@@ -93,11 +122,12 @@ void measureGrowth(Report& report) {
     Player player({.dataDir = data.path(), .bonuses = false});
     player.signUp();
     const WorkMeter withoutRasterising(player);
-    const int warmUpVisits = warmUp(player);
-    report.add("visits until memory settles", warmUpVisits, MOST_WARM_UP_VISITS - 1, "",
+    const QList<Usage> warmUpUsage = warmUp(player);
+    report.add("visits until memory settles", static_cast<double>(warmUpUsage.size() - 1), MOST_WARM_UP_VISITS - 1, "",
                QString("under %1 KiB a visit over %2 visits").arg(SETTLED_KIB_A_VISIT).arg(SETTLING_VISITS));
 
-    const Usage before = usageAtRest(player);
+    // Taken, like the reading after, straight after a visit.
+    const Usage before = warmUpUsage.last();
     for (int i = 0; i < VISITS; ++i)
         visit(player);
     const Usage after = usageAtRest(player);
