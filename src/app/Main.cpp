@@ -18,11 +18,15 @@
 #include "ui/Root.h"
 #include "ui/popups/PopupManager.h"
 
+#include <QThreadPool>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 namespace {
+
+constexpr int POOLED_THREADS = 2;
 
 template <class State>
 View* make() {
@@ -49,6 +53,9 @@ void Main::prepareProcess() {
 }
 
 Main::Main(const Platform& platform, BuildSettings settings) : _kernel(platform, std::move(settings)) {
+    // Qt scales and converts large pictures, and the software renderer draws them, on a pool of one thread a core,
+    // each holding its own stack for half a minute after its last task. Two are as quick for our few large pictures.
+    QThreadPool::globalInstance()->setMaxThreadCount(POOLED_THREADS);
     platform.device.keepAwake();
     if (platform.device.isIOS())
         platform.device.useAmbientAudio();
