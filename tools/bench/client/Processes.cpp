@@ -3,14 +3,11 @@
 #include "bench/client/Player.h"
 #include "bench/client/Resident.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <iostream>
-
-#include <unistd.h>
 
 namespace bench {
 namespace {
@@ -26,8 +23,6 @@ constexpr qint64 WATCH_MS = 9000;
 constexpr int WARM_UP_RUNS = 2;
 /// Runs each client at a full table under this command, such as a profiler.
 constexpr char WRAPPER[] = "VELMAR_BENCH_WRAPPER";
-/// A client at a full table leaves a copy of its memory map here, read at the moment of the figure.
-constexpr char SMAPS_FOLDER[] = "VELMAR_BENCH_SMAPS";
 
 struct Outcome {
     double ms;
@@ -152,12 +147,7 @@ int runToFullTable(const sim::Options& options) {
         player.advance(500);
     // Then an ordinary end, so that the driver finishes the cache writes it does in the background.
     std::cout << residentMiB() << std::endl;
-    if (const QString folder = qEnvironmentVariable(SMAPS_FOLDER); !folder.isEmpty()) {
-        QFile map("/proc/self/smaps");
-        QFile copy(QString("%1/full-table-%2.smaps").arg(folder).arg(getpid()));
-        if (map.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
-            copy.write(map.readAll());
-    }
+    keepMemoryMap("full-table");
     // A heap profiler then counts as leaked what was alive at the figure.
     if (qEnvironmentVariableIsSet(WRAPPER))
         std::_Exit(0);

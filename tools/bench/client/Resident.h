@@ -15,4 +15,15 @@ inline constexpr double MIB = 1 << 20;
     return pages.readAll().split(' ').value(1).toDouble() * getpagesize() / MIB;
 }
 
+/// Leaves a copy of this process's memory map, as it is now, in the folder that VELMAR_BENCH_SMAPS names, if any.
+inline void keepMemoryMap(const QString& name) {
+    const QString folder = qEnvironmentVariable("VELMAR_BENCH_SMAPS");
+    if (folder.isEmpty())
+        return;
+    QFile map("/proc/self/smaps");
+    QFile copy(QString("%1/%2-%3.smaps").arg(folder, name).arg(getpid()));
+    if (map.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
+        copy.write(map.readAll());
+}
+
 } // namespace bench

@@ -1,6 +1,5 @@
 #include "bench/client/Resident.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -16,12 +15,7 @@ int main(int argc, char** argv) {
     QObject::connect(qobject_cast<QQuickWindow*>(engine.rootObjects().first()), &QQuickWindow::frameSwapped, [] {
         std::cout << bench::residentMiB() << std::endl;
         // Beside the full table's, so that the two can be compared mapping by mapping.
-        if (const QString folder = qEnvironmentVariable("VELMAR_BENCH_SMAPS"); !folder.isEmpty()) {
-            QFile map("/proc/self/smaps");
-            QFile copy(QString("%1/floor-%2.smaps").arg(folder).arg(QCoreApplication::applicationPid()));
-            if (map.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
-                copy.write(map.readAll());
-        }
+        bench::keepMemoryMap("floor");
         std::_Exit(0);
     });
     return QGuiApplication::exec();
