@@ -73,6 +73,16 @@ TEST_F(SignIn, ANameIsCheckedBeforeItIsTaken) {
              tap OKAY
              wait INAPPROPRIATE LANGUAGE
              tap Enter first name
+             type Ada
+             key enter
+             tap Ada
+             key backspace
+             key backspace
+             key backspace
+             tap OKAY
+             advance 1000)");
+    EXPECT_TRUE(sees("Enter First Name")) << "a name that the player deleted is gone";
+    drive(R"(tap Enter first name
              type Thirteen_long
              tap OKAY
              wait SELECT AVATAR)");
@@ -201,9 +211,9 @@ TEST_F(SignIn, ALockedKeyStoreCostsNoAccount) {
     drive("wait Couldn't connect to server.");
     EXPECT_EQ(files().read("user.txt"), sealed);
 
-    // Once the key store opens again, the next start finds the account where it was.
+    // Even signing up again finds the old account in place of making a new one.
     simulator().keyStore.locked = false;
-    launch();
+    drive("tap Reconnect\n" + SIGN_UP);
     waitForLobby();
     EXPECT_EQ(myId(), me.id);
 }
@@ -229,6 +239,73 @@ TEST_F(SignIn, AGuestFileThatTheServerTurnsDownLocksNobodyOut) {
     }
 }
 
+// The file is the only key to a guest's account, so a sign-up makes a new guest only where no file can sign in.
+TEST_F(SignIn, ASignUpMakesANewGuestOnlyWhereNoFileCanSignIn) {
+    const auto failedStartAt = [this](const QString& path) {
+        return [this, path] {
+            giveGuestAccount();
+            sandbox().failWeb(path);
+            launch();
+            drive("wait Couldn't connect to server.");
+            sandbox().restoreWeb(path);
+            drive("tap Reconnect");
+        };
+    };
+    const auto refusedFile = [this] {
+        giveGuestAccount();
+        sandbox().account(me.id)->password = "1234567";
+        launch();
+        drive("wait INVALID DETAILS\ntap OKAY");
+    };
+    const struct {
+        const char* road;
+        std::function<void()> toTheLoginScreen;
+        bool newGuest;
+    } roads[] = {{"a good file and a failed session start", failedStartAt(SESSION), false},
+                 {"a good file and a failed version check", failedStartAt("getVersionNumber.php"), false},
+                 {"a refused file", refusedFile, true},
+                 {"no file", [this] { launch(); }, true}};
+    for (const auto& [road, toTheLoginScreen, newGuest] : roads) {
+        prepare();
+        toTheLoginScreen();
+        drive(SIGN_UP);
+        waitForLobby();
+        EXPECT_EQ(UsersData::Instance().userName(), newGuest ? "Player_7" : "Tess") << road;
+        EXPECT_EQ(std::ranges::count(posted(SESSION), "1", [](const auto& form) { return form["isnew"]; }), newGuest)
+            << road;
+        const QString id = myId();
+
+        launch();
+        waitForLobby();
+        EXPECT_EQ(myId(), id) << road << ": the file signs in whoever signed up";
+    }
+}
+
+// A new guest without a file would be gone at the next start, so a sign-up that cannot keep one stops short.
+TEST_F(SignIn, ANewGuestWhoseFileCannotBeWrittenDoesNotStartPlaying) {
+    for (const bool refusedFile : {true, false}) {
+        prepare();
+        if (refusedFile) {
+            giveGuestAccount(); // in the plain form, which reads without the key store
+            sandbox().account(me.id)->password = "1234567";
+        }
+        const auto before = files().read("user.txt");
+        simulator().keyStore.locked = true;
+        launch();
+        drive((refusedFile ? "wait INVALID DETAILS\ntap OKAY\n" : "") + SIGN_UP + "\nwait Couldn't connect to server.");
+        EXPECT_EQ(files().read("user.txt"), before) << refusedFile;
+
+        simulator().keyStore.locked = false;
+        drive("tap Reconnect\n" + SIGN_UP);
+        waitForLobby();
+        const QString id = myId();
+        launch();
+        waitForLobby();
+        EXPECT_EQ(myId(), id) << refusedFile;
+        EXPECT_EQ(UsersData::Instance().userName(), "Player_7") << refusedFile;
+    }
+}
+
 TEST_F(SignIn, AMoveToTheSocialNetworkThatIsCutShortCostsNoAccount) {
     signIn();
     const auto breakOffTheMove = [this] {
@@ -239,13 +316,12 @@ TEST_F(SignIn, AMoveToTheSocialNetworkThatIsCutShortCostsNoAccount) {
     breakOffTheMove();
     drive("tap Reconnect\n" + SIGN_UP);
     waitForLobby();
-    const QString guest = myId();
-    EXPECT_NE(guest, me.id) << "the player asked for a new guest";
+    EXPECT_EQ(myId(), me.id) << "a new guest must not replace the one in the file";
 
     breakOffTheMove();
     launch();
     waitForLobby();
-    EXPECT_EQ(posted(SESSION).last()["isfb"] + u' ' + posted(SESSION).last()["guestId"], "1 " + guest);
+    EXPECT_EQ(posted(SESSION).last()["isfb"] + u' ' + posted(SESSION).last()["guestId"], "1 " + me.id);
 }
 
 TEST_F(SignIn, AGuestChoiceThatCameToNothingLeavesTheSocialNetworkUsable) {

@@ -62,8 +62,9 @@ void SessionManager::beginSession(QObject* owner, Callback onOK, Failed onKO) {
     const bool liveSession = checkForFacebookSession();
     // A file that the web server turned down stays on the device, yet it signs nobody in again in this run.
     const bool guestFile = GuestFile::exists() && !_guestRefusal;
-    // A player who typed a name and picked a picture asked for a new guest; the file gives way when that succeeds.
-    if (!transitioning && _newGuestName)
+    // The file is the only key to its account, so a sign-up makes a new guest only where no file can sign in.
+    // Otherwise it brings the returning guest back, as at start-up.
+    if (!transitioning && _newGuestName && !guestFile)
         requestSession(SESSION_RETRIES);
     else if (!transitioning && !isFacebookUser && _guestRefusal)
         fail(*_guestRefusal);
@@ -166,22 +167,29 @@ void SessionManager::onSessionReply(const HttpReply& reply) {
     if (!json || text("id").isEmpty())
         return fail("The session reply cannot be read", ERROR_SERVER_CONNECTION);
 
-    _loginId = isFacebookUser ? _loginId : text("id");
-    _userId = text("id");
-    _userAccessToken = text("token");
-    _emailAddress = text("fb_email");
-    _newGuestName.reset();
-    _guestRefusal.reset();
+    const auto adopt = [this, id = text("id"), token = text("token"), email = text("fb_email")] {
+        _loginId = isFacebookUser ? _loginId : id;
+        _userId = id;
+        _userAccessToken = token;
+        _emailAddress = email;
+        _newGuestName.reset();
+        _guestRefusal.reset();
+    };
     if (isFacebookUser) {
+        adopt();
         GuestFile::remove();
         return succeed();
     }
 
-    // Failing to rewrite a file is harmless, but a guest without one would lose the account at the next start.
-    const std::function written = [this](bool ok) {
-        ok || GuestFile::exists() ? succeed() : fail("The guest account cannot be saved", ERROR_SERVER_CONNECTION);
+    // Failing to rewrite a returning guest's file is harmless while the old one is there. A new guest without a file
+    // would be gone at the next start, so that sign-up fails and leaves everything as it was, for a later try.
+    const std::function written = [this, adopt, newGuest = _newGuestName.has_value()](bool ok) {
+        if (!ok && (newGuest || !GuestFile::exists()))
+            return fail("The guest account cannot be saved", ERROR_SERVER_CONNECTION);
+        adopt();
+        succeed();
     };
-    GuestFile::write({_userId, _userPasswordToken, false}, whileAlive(_attempt.get(), written));
+    GuestFile::write({text("id"), _userPasswordToken, false}, whileAlive(_attempt.get(), written));
 }
 
 void SessionManager::succeed() {
