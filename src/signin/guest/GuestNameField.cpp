@@ -5,11 +5,12 @@
 void GuestNameField::validate() {
     auto* input = part<CoreTextInput>("nameInput");
     input->clearFocus();
-    if (input->text().isEmpty())
-        return;
-    _warning = GuestName::objection(input->text());
-    if (!_warning.isEmpty())
-        input->setText({});
+    // An emptied field holds no name, whatever it held before; only its warning stays.
+    if (!input->text().isEmpty()) {
+        _warning = GuestName::objection(input->text());
+        if (!_warning.isEmpty())
+            input->setText({});
+        emit warningChanged();
+    }
     _acceptedName = input->text();
-    emit warningChanged();
 }

@@ -12,7 +12,7 @@ class GuestNameField : public View {
 
 public:
     /// Checks what the input holds, as leaving it would: a touch on OKAY leaves the focus where it is.
-    /// Empty while no name has been accepted.
+    /// Empty while no name has been accepted, or once the field has been emptied.
     [[nodiscard]] QString checkedName() {
         validate();
         return _acceptedName;

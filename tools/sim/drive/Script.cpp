@@ -40,9 +40,10 @@ void drag(Run& run) {
 }
 
 void key(Run& run) {
-    static const QHash<QString, Qt::Key> keys = {{"enter", Qt::Key_Return}, {"back", Qt::Key_Back}};
+    static const QHash<QString, Qt::Key> keys = {
+        {"enter", Qt::Key_Return}, {"back", Qt::Key_Back}, {"backspace", Qt::Key_Backspace}};
     if (!keys.contains(run.argument))
-        run.fail("key takes enter or back.");
+        run.fail("key takes enter, back or backspace.");
     run.driver.key(keys[run.argument]);
 }
 
