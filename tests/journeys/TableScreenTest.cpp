@@ -150,6 +150,17 @@ TEST_F(TableScreen, ADeviceWithABackKeyKeepsTheLobbysAndTheTablesOrders) {
     drive("key back\nwait leave the room?\ntap NO\nadvance 700\ntap #settingsButton\nwait CHAT BUBBLES\nkey back");
     EXPECT_FALSE(sees("CHAT BUBBLES") || sees("leave the room?"));
     EXPECT_FALSE(simulator().device().exited);
+
+    // Over the popup that reconnects, the table asks what the lobby asks there.
+    const QStringList ends = {"drop\nwait SYSTEM CONNECTION LOST", R"(push ["rSD","1"])"
+                                                                   "\nwait CONNECTION LOST"};
+    for (const QString& end : ends) {
+        joinTable();
+        drive(end + "\nkey back\nwait exit the app\ntap NO\nadvance 700\nkey back\nwait exit the app");
+        EXPECT_FALSE(simulator().device().exited) << end.toStdString();
+        drive("tap NO\nadvance 700\ntap Reconnect\ntry tap LOGIN TO VELMAR POKER");
+        waitForLobby();
+    }
 }
 
 TEST_F(TableScreen, ChatSendsOneLineForEachOpening) {
