@@ -268,8 +268,11 @@ TEST_F(SignIn, ASignUpMakesANewGuestOnlyWhereNoFileCanSignIn) {
     for (const auto& [road, toTheLoginScreen, newGuest] : roads) {
         prepare();
         toTheLoginScreen();
+        const auto file = files().read("user.txt");
         drive(SIGN_UP);
         waitForLobby();
+        // A turned-down file is kept beside the new one: its account may yet come back.
+        EXPECT_EQ(files().read("user.refused"), file && newGuest ? file : std::nullopt) << road;
         EXPECT_EQ(UsersData::Instance().userName(), newGuest ? "Player_7" : "Tess") << road;
         EXPECT_EQ(std::ranges::count(posted(SESSION), "1", [](const auto& form) { return form["isnew"]; }), newGuest)
             << road;
@@ -294,6 +297,7 @@ TEST_F(SignIn, ANewGuestWhoseFileCannotBeWrittenDoesNotStartPlaying) {
         launch();
         drive((refusedFile ? "wait INVALID DETAILS\ntap OKAY\n" : "") + SIGN_UP + "\nwait Couldn't connect to server.");
         EXPECT_EQ(files().read("user.txt"), before) << refusedFile;
+        EXPECT_FALSE(files().exists("user.refused")) << refusedFile;
 
         simulator().keyStore.locked = false;
         drive("tap Reconnect\n" + SIGN_UP);

@@ -16,6 +16,7 @@ namespace {
 const QString NAME = "user.txt";
 /// Some key services report a locked key as missing, so a file that will not open is set aside, not destroyed.
 const QString SET_ASIDE = "user.unopened";
+const QString REFUSED = "user.refused";
 
 /// The text follows its length in bytes, as a big-endian 16-bit number.
 constexpr qsizetype PREFIX_BYTES = 2;
@@ -54,7 +55,7 @@ void read(std::function<void(Outcome, const Credentials&)> done) {
     });
 }
 
-void write(const Credentials& credentials, std::function<void(bool)> done) {
+void write(const Credentials& credentials, std::function<void(bool)> done, bool keepOld) {
     const QJsonObject object{{"userId", credentials.userId},
                              {"password", credentials.password},
                              {"isFacebook", credentials.isFacebook},
@@ -64,7 +65,15 @@ void write(const Credentials& credentials, std::function<void(bool)> done) {
         return done(false);
     QByteArray prefix(PREFIX_BYTES, '\0');
     qToBigEndian(static_cast<quint16>(text.size()), prefix.data());
-    Kernel::protectedStorage().write(NAME, prefix + text, std::move(done));
+    FileStore& files = Kernel::storage();
+    const auto old = keepOld ? files.read(NAME) : std::nullopt;
+    if (old && !files.write(REFUSED, *old))
+        return done(false);
+    Kernel::protectedStorage().write(NAME, prefix + text, [old, done = std::move(done)](bool written) {
+        if (old && !written)
+            Kernel::storage().remove(REFUSED);
+        done(written);
+    });
 }
 
 void remove() {

@@ -21,7 +21,9 @@ enum class Outcome {
 
 [[nodiscard]] bool exists();
 void read(std::function<void(Outcome, const Credentials&)> done);
-void write(const Credentials& credentials, std::function<void(bool written)> done);
+/// `keepOld`: a file that the web server turned down is kept as "user.refused" before a new guest replaces it, since
+/// its account may yet come back. A failed write leaves no copy.
+void write(const Credentials& credentials, std::function<void(bool written)> done, bool keepOld = false);
 void remove();
 
 } // namespace GuestFile

@@ -183,13 +183,14 @@ void SessionManager::onSessionReply(const HttpReply& reply) {
 
     // Failing to rewrite a returning guest's file is harmless while the old one is there. A new guest without a file
     // would be gone at the next start, so that sign-up fails and leaves everything as it was, for a later try.
-    const std::function written = [this, adopt, newGuest = _newGuestName.has_value()](bool ok) {
+    const bool newGuest = _newGuestName.has_value();
+    const std::function written = [this, adopt, newGuest](bool ok) {
         if (!ok && (newGuest || !GuestFile::exists()))
             return fail("The guest account cannot be saved", ERROR_SERVER_CONNECTION);
         adopt();
         succeed();
     };
-    GuestFile::write({text("id"), _userPasswordToken, false}, whileAlive(_attempt.get(), written));
+    GuestFile::write({text("id"), _userPasswordToken, false}, whileAlive(_attempt.get(), written), newGuest);
 }
 
 void SessionManager::succeed() {

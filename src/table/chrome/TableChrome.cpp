@@ -39,10 +39,10 @@ void TableChrome::build() {
     listen(&UsersData::Instance(), &UsersData::refresh, &TableChrome::refresh);
     listen(&Root::Instance(), &Root::stateTouched, &TableChrome::onTouch);
     const auto backKey = listen(&Root::Instance(), &Root::backPressed, &TableChrome::keyPressed);
-    // Leaving would sweep away the popup that reconnects, and end in a lobby without a server. So from then on the key
-    // asks to leave the app, as the lobby's does over the same popup.
+    // Leaving would sweep away the popup that reconnects, and end in a lobby without a server. So from then on a
+    // device's back key asks to leave the app, as the lobby's does over the same popup.
     listen(&ServerTidewire::Instance(), &ServerTidewire::sessionEnded, [this, backKey] {
-        if (disconnect(backKey))
+        if (disconnect(backKey) && Kernel::device().hasBackKey())
             listen(&Root::Instance(), &Root::backPressed, [] { Popup_Confirm::askToExit(); });
     });
     onMessage("rTGRB", [](const Fields&) { PopupManager::getInstance().closeType<State_Profile>(); });
