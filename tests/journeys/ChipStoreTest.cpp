@@ -1,3 +1,4 @@
+#include "core/Money.h"
 #include "sandbox/accounts/Account.h"
 #include "services/UsersData.h"
 #include "support/Journey.h"
@@ -62,29 +63,63 @@ TEST_P(ChipStore, EveryFailureEndsWithAButton) {
     EXPECT_EQ(sent("gPC").size(), 1);
 }
 
-TEST_P(ChipStore, APurchaseCutOffBeforeValidationIsCreditedOnceAtTheNextStart) {
-    sandbox().failWeb(VALIDATE);
-    openStore();
-    drive("tap $4.99\nwait PURCHASE ERROR");
-    simulator().quit();
-    ASSERT_EQ(store().unfinished().size(), 1);
-    EXPECT_EQ(chips(), before);
+// Every road back to a zone login credits a purchase that was paid for but never checked, once, and no road sends
+// an accepted receipt again.
+TEST_P(ChipStore, APurchaseCutOffBeforeValidationIsCreditedOnceOnTheNextRoadIn) {
+    const auto cutOff = [this] {
+        const qsizetype held = store().unfinished().size();
+        sandbox().failWeb(VALIDATE);
+        openStore();
+        drive("tap $4.99\nwait PURCHASE ERROR\ntap OK\nwait PLAY NOW");
+        sandbox().restoreWeb(VALIDATE);
+        ASSERT_EQ(store().unfinished().size(), held + 1);
+    };
+    const auto restart = [this] {
+        simulator().quit();
+        signIn();
+    };
+    const auto refusedStart = [&] {
+        simulator().quit();
+        sandbox().refuseNextLogin("closed");
+        launch();
+        drive("wait FAILED TO CONNECT\ntap OKAY\ntap LOGIN TO VELMAR POKER");
+        waitForLobby();
+    };
+    const auto reconnect = [this] {
+        drive("drop\ntap Reconnect\ntap LOGIN TO VELMAR POKER");
+        waitForLobby();
+    };
+    const auto switchZone = [this](const QString& tab, const QString& room) { drive("tap " + tab + "\nwait " + room); };
+    struct Road {
+        const char* name;
+        std::function<void()> take;
+        qint64 gain;
+        qsizetype validations; ///< a cut-off one makes four tries
+    };
+    const Road roads[] = {
+        {"the next start", [&] { cutOff(), restart(); }, PACKAGE_CHIPS, 4 + 1},
+        {"another start", restart, 0, 0},
+        {"a lost connection and a Reconnect", [&] { cutOff(), reconnect(); }, PACKAGE_CHIPS, 4 + 1},
+        {"a Reconnect more", reconnect, 0, 0},
+        {"a zone switch", [&] { cutOff(), switchZone("Tournament", "Gold Rush"); }, PACKAGE_CHIPS, 4 + 1},
+        {"a zone switch back", [&] { switchZone("Hold'em", "Brixton"); }, 0, 0},
+        {"a refused start", [&] { cutOff(), refusedStart(); }, PACKAGE_CHIPS, 4 + 1},
+    };
 
-    // Android settles at sign-in, and the lobby shows the chips; iOS settles as the store opens.
-    sandbox().restoreWeb(VALIDATE);
+    // Android settles at the zone login, and the lobby shows the chips; iOS settles as the store opens.
     const bool android = simulator().device().isAndroid();
-    const std::pair<qint64, qsizetype> starts[] = {{PACKAGE_CHIPS, 1}, {0, 0}};
-    for (int n = 2; const auto& [gain, validations] : starts) {
+    for (const auto& [name, take, gain, validations] : roads) {
         const qint64 had = chips();
         const qsizetype posts = posted(VALIDATE).size();
-        signIn();
-        if (android && gain > 0)
-            drive("wait $135,000");
+        take();
         if (!android)
-            openStore();
-        EXPECT_EQ(chips(), had + gain) << "start " << n;
-        EXPECT_EQ(posted(VALIDATE).size(), posts + validations) << "start " << n++;
-        EXPECT_TRUE(store().unfinished().isEmpty());
+            drive("tap CHIPS\nwait 125,000 CHIPS\ntap #cross\nwait PLAY NOW");
+        else if (gain > 0)
+            drive("wait $" + Money::getLongCashString(double(had + gain)));
+        driver().advance(1000);
+        EXPECT_EQ(chips(), had + gain) << name;
+        EXPECT_EQ(posted(VALIDATE).size(), posts + validations) << name;
+        EXPECT_TRUE(store().unfinished().isEmpty()) << name;
     }
 }
 

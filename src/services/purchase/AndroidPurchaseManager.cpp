@@ -7,21 +7,15 @@
 
 #include <QJsonArray>
 
-// Nobody can buy before signing in, so whatever succeeds until then is a report of an unfinished purchase.
 void AndroidPurchaseManager::init(const QString& googlePlayKey, bool debug) {
-    _collecting = connect(&_iap, &StoreBilling::purchaseSucceeded, this, [this](const QString& receipt) {
-        _restoredTransactions << objectIn(receipt).value("receipt").toObject();
-    });
-    _signingIn = connect(&ServerTidewire::Instance(), &ServerTidewire::loggedIn, this, [this] { restoreAtSignIn(); });
+    connect(&ServerTidewire::Instance(), &ServerTidewire::loggedIn, this, [this] { settle(); });
     PurchaseManager::init(googlePlayKey, debug);
 }
 
+// A Reconnect or a zone switch is a zone login too. One that finds nothing unfinished sends nothing: what an earlier
+// settling had accepted is finished by then, as the requests run one after the other.
 // The receipts need the player's id, and the chips they bring are asked for as after a purchase.
-void AndroidPurchaseManager::restoreAtSignIn() {
-    disconnect(_signingIn);
-    disconnect(_collecting);
-    if (!pendingTransactions())
-        return;
+void AndroidPurchaseManager::settle() {
     restorePurchases([](bool handled) {
         if (!handled)
             return;
@@ -39,11 +33,18 @@ QList<ProductPriceData> AndroidPurchaseManager::parsePriceList(const QJsonObject
     return prices;
 }
 
+// A purchase of ours that is cut off before its receipt is accepted stays unfinished, and the store lists it then.
+std::optional<QJsonObject> AndroidPurchaseManager::toRestore(const QString& report, bool ours) const {
+    if (ours)
+        return std::nullopt;
+    return objectIn(report).value("receipt").toObject();
+}
+
 QString AndroidPurchaseManager::receiptToFinish(const QJsonValue& kept) const {
     return stringify(objectIn(kept.toString()).value("receipt"));
 }
 
-// Those reported at start are validated as they came; any other restore asks the store.
+// Those that the store reported are validated as they came; otherwise the store is asked.
 void AndroidPurchaseManager::doRestorePurchases() {
     if (pendingTransactions())
         return processNextRestore();

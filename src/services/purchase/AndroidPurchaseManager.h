@@ -2,8 +2,8 @@
 
 #include "services/purchase/PurchaseManager.h"
 
-/// Billing on Android. The purchases that the store reports at start were paid but never credited: they are
-/// validated once the player has signed in. Later, a restore asks the store for the unfinished transactions.
+/// Billing on Android. Every accepted zone login settles what the store holds paid but never credited: the purchases
+/// that it reported, at start or later, and otherwise whatever it lists as unfinished.
 class AndroidPurchaseManager : public PurchaseManager {
 public:
     explicit AndroidPurchaseManager(StoreBilling& iap) : PurchaseManager(iap, "play") {}
@@ -11,12 +11,10 @@ public:
 
 protected:
     [[nodiscard]] QList<ProductPriceData> parsePriceList(const QJsonObject& answer) const override;
+    [[nodiscard]] std::optional<QJsonObject> toRestore(const QString& report, bool ours) const override;
     [[nodiscard]] QString receiptToFinish(const QJsonValue& kept) const override;
     void doRestorePurchases() override;
 
 private:
-    void restoreAtSignIn();
-
-    QMetaObject::Connection _collecting;
-    QMetaObject::Connection _signingIn;
+    void settle();
 };

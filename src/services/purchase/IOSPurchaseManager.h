@@ -6,15 +6,10 @@
 class IOSPurchaseManager : public PurchaseManager {
 public:
     explicit IOSPurchaseManager(StoreBilling& iap) : PurchaseManager(iap, "ios") {}
-    void init(const QString& googlePlayKey, bool debug) override;
 
 protected:
     [[nodiscard]] QList<ProductPriceData> parsePriceList(const QJsonObject& answer) const override;
+    [[nodiscard]] std::optional<QJsonObject> toRestore(const QString& report, bool ours) const override;
     [[nodiscard]] QString receiptToFinish(const QJsonValue& kept) const override;
     void doRestorePurchases() override;
-
-private:
-    void startCollecting();
-
-    QMetaObject::Connection _collecting;
 };

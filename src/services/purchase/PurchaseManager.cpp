@@ -38,8 +38,16 @@ PurchaseManager::PurchaseManager(StoreBilling& iap, QString platformWord)
     : Singleton("This class should not be instantiated. Use the Instance property"), _iap(iap),
       _platformWord(std::move(platformWord)) {}
 
+// Slots run in the order they were connected: this one, connected before any purchase listens for its answer, still
+// sees `_paying` when the store answers a purchase of ours.
 void PurchaseManager::init(const QString& googlePlayKey, bool debug) {
+    connect(&_iap, &StoreBilling::purchaseSucceeded, this, &PurchaseManager::onReported);
     _iap.init(googlePlayKey, debug);
+}
+
+void PurchaseManager::onReported(const QString& report) {
+    if (const auto transaction = toRestore(report, _paying))
+        _restoredTransactions << *transaction;
 }
 
 void PurchaseManager::getPrices(const QStringList& productIds, PricesCallback callback) {
@@ -93,9 +101,16 @@ void PurchaseManager::doGetPrices(int retriesLeft) {
 }
 
 void PurchaseManager::doPurchase() {
-    const auto paid = [this](const QString& receipt) { validateReceipt(receipt); };
-    const auto refused = [this](const QString& error) { endRequest<PurchaseCallback>(QJsonObject{{"data", error}}); };
+    const auto paid = [this](const QString& receipt) {
+        _paying = false;
+        validateReceipt(receipt);
+    };
+    const auto refused = [this](const QString& error) {
+        _paying = false;
+        endRequest<PurchaseCallback>(QJsonObject{{"data", error}});
+    };
     await(&StoreBilling::purchaseSucceeded, paid, &StoreBilling::purchaseFailed, refused);
+    _paying = true;
     _iap.purchase(_currentRequest.ids.first());
 }
 

@@ -16,7 +16,8 @@ struct ProductPriceData {
 };
 
 /// Prices, purchases and restores, one at a time. A transaction is finished at the store only after the web server
-/// has accepted its receipt, so a purchase that is cut off stays with the store until a restore finds it.
+/// has accepted its receipt, so a purchase that is cut off stays with the store until a restore finds it. The paid
+/// purchases that the store reports by itself, at start or later, are kept for the next restore all the run long.
 class PurchaseManager : public QObject, public Singleton<PurchaseManager> {
 public:
     /// Nothing when the store would not answer.
@@ -41,6 +42,9 @@ protected:
     PurchaseManager(StoreBilling& iap, QString platformWord);
 
     [[nodiscard]] virtual QList<ProductPriceData> parsePriceList(const QJsonObject& answer) const = 0;
+    /// The transaction record to keep for the next restore out of a paid purchase that the store reported, if any.
+    /// `ours` tells that it answers the purchase running here, whose receipt is being checked already.
+    [[nodiscard]] virtual std::optional<QJsonObject> toRestore(const QString& report, bool ours) const = 0;
     /// What the store wants to finish a transaction, given the "receipt" of the web server's reply.
     [[nodiscard]] virtual QString receiptToFinish(const QJsonValue& kept) const = 0;
     /// Fills the pending list, then goes on with `processNextRestore` or `endRestore`.
@@ -84,6 +88,7 @@ private:
 
     void doGetPrices(int retriesLeft);
     void doPurchase();
+    void onReported(const QString& report);
     void validateReceipt(const QString& receipt);
     void postReceipt(const Form& request, int retriesLeft);
     void onValidated(Result reply);
@@ -92,5 +97,7 @@ private:
     QQueue<PurchaseRequest> _requestQueue;
     PurchaseRequest _currentRequest;
     bool _busy = false;
+    /// From asking the store to take a payment until it answers.
+    bool _paying = false;
     std::pair<QMetaObject::Connection, QMetaObject::Connection> _awaited;
 };
