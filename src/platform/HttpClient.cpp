@@ -67,7 +67,7 @@ void discard(QNetworkReply* reply) {
 }
 
 /// Aborts a reply that falls silent, drags on, outgrows the cap or is redirected somewhere unsafe.
-void guard(QNetworkReply* reply, WallClock& clock) {
+void guard(QNetworkReply* reply, bool post, WallClock& clock) {
     const auto silence = std::make_shared<Timer>();
     const auto heard = [reply, &clock, silence] {
         silence->stop();
@@ -80,8 +80,10 @@ void guard(QNetworkReply* reply, WallClock& clock) {
         if (reply->bytesAvailable() > MAX_REPLY_BYTES)
             reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
-        if (Address::mayFetch(target) && (target.scheme() == "https" || reply->request().url().scheme() == "http"))
+    // A post sent on elsewhere would come back as a page, to be taken for the answer to what was posted.
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, post](const QUrl& target) {
+        if (!post && Address::mayFetch(target) &&
+            (target.scheme() == "https" || reply->request().url().scheme() == "http"))
             emit reply->redirectAllowed();
         else
             reply->abort();
@@ -189,7 +191,7 @@ void HttpClient::send(QObject* owner, const QUrl& url, const std::optional<QByte
     }
     ++_pending;
 
-    guard(reply, _clock);
+    guard(reply, postBody.has_value(), _clock);
     connect(owner, &QObject::destroyed, reply, [reply] { discard(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply, owner = QPointer(owner), done = std::move(done)] {
         disconnect(reply, &QNetworkReply::finished, this, nullptr);

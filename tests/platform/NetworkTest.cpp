@@ -79,6 +79,30 @@ TEST_F(Network, BadRepliesAreFailures) {
     }
 }
 
+TEST_F(Network, APostIsNeverRedirectedWhileAPageIs) {
+    for (const QByteArray status : {"301 Moved", "302 Found", "303 See Other", "307 Temporary", "308 Permanent"}) {
+        QTcpServer server;
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [&server, status] {
+            QTcpSocket* socket = server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, [socket, status] {
+                const QByteArray request = socket->readAll();
+                if (request.contains(" /moved "))
+                    socket->write(ok("{}"));
+                else if (request.contains(" / "))
+                    socket->write("HTTP/1.1 " + status + "\r\nLocation: /moved\r\nContent-Length: 0\r\n\r\n");
+            });
+        });
+        const QString url = QString("http://127.0.0.1:%1/").arg(server.serverPort());
+        EXPECT_FALSE(post(url, {{"id", "7"}}).ok) << status.toStdString();
+
+        std::optional<HttpReply> page;
+        http.get(&http, url, [&](const HttpReply& reply) { page = reply; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page.has_value(); }, 30'000));
+        EXPECT_EQ(page->body, "{}") << status.toStdString();
+    }
+}
+
 TEST_F(Network, ABodyTakesNoMoreMemoryThanItsLength) {
     // Pictures stay in memory as they came, so room kept beyond their length would be kept for good.
     for (const qsizetype length : {9'000, 70'000}) {
