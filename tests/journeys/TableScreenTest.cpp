@@ -287,6 +287,61 @@ TEST_F(TableScreen, TheDealersLogEndsWithTheWholeNewestRow) {
     expectAtTheBottom(13, "after a scroll back down");
 }
 
+// The chat's rows stand from the top, each right under the one before however many lines it takes, until they fill
+// the log; the dealer's gather at the bottom.
+TEST_F(TableScreen, TheChatLogStandsFromTheTopUntilItIsFull) {
+    prepare({.device = "ios-tablet", .bonuses = false});
+    joinTable();
+    sitDown();
+    setUserVariable(bot(), "realName", "Al");
+    // The rows of a log that are in sight, top to bottom, in the log's own coordinates; and the log's height.
+    struct Row {
+        QRectF area;
+        QString text;
+    };
+    const auto rowsIn = [&](const QString& log) {
+        const sim::Sight sight;
+        const QQuickItem* view = sight.find('#' + log)->item;
+        QList<Row> rows;
+        for (const QString& text : textsIn(log)) {
+            const QQuickItem* row = sight.find(text)->item;
+            rows.append({row->mapRectToItem(view, row->boundingRect()), text});
+        }
+        std::ranges::sort(rows, {}, [](const Row& row) { return row.area.top(); });
+        return std::pair{rows, view->height()};
+    };
+    const double spacing = 2;
+
+    // Each line sent closes the panel, so both rows arrive while it is hidden.
+    drive("tap #chatButton\ntap NICE HAND\nadvance 600\ntap #chatButton\ntap Custom chat...\n"
+          "type a line that wraps in two\nkey enter\nadvance 600\ntap #chatButton\nadvance 600");
+    const auto [rows, height] = rowsIn("chatLog");
+    ASSERT_EQ(rows.size(), 2);
+    const QRectF first = rows[0].area;
+    const QRectF second = rows[1].area;
+    EXPECT_GT(second.height(), 1.5 * first.height()) << "the second row wraps";
+    EXPECT_NEAR(first.top(), 0, 0.5);
+    EXPECT_NEAR(second.top(), first.bottom() + spacing, 0.5);
+    EXPECT_LT(second.bottom(), height / 2);
+
+    // Lines that arrive while the panel is open fill the log, and the newest row then ends at its bottom.
+    for (int line = 1; line <= 12; ++line) {
+        const QString text = "line " + QString::number(line) + " that runs on to a second";
+        pushFrame({{"t", "said"}, {"user", bot()}, {"text", "[0]" + text}});
+        driver().advance(100);
+    }
+    driver().advance(500);
+    const auto [full, fullHeight] = rowsIn("chatLog");
+    EXPECT_EQ(full.last().text, "Al line 12 that runs on to a second");
+    EXPECT_NEAR(full.last().area.bottom(), fullHeight, 0.5);
+
+    drive("tap DEALER CHAT\nadvance 600");
+    const auto [dealt, dealerHeight] = rowsIn("dealerLog");
+    ASSERT_FALSE(dealt.isEmpty());
+    EXPECT_GT(dealt.first().area.top(), 0) << "a log that does not fill its view";
+    EXPECT_NEAR(dealt.last().area.bottom(), dealerHeight, 0.5);
+}
+
 TEST_F(TableScreen, AGiftFliesToItsSeatAndGoesAgain) {
     joinTable();
     sitDown();
