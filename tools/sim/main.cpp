@@ -1,5 +1,6 @@
 #include "platform/desktop/SystemAudio.h"
 #include "sim/drive/Driver.h"
+#include "sim/drive/QmlWarnings.h"
 #include "sim/drive/Script.h"
 
 #include <QCommandLineParser>
@@ -25,14 +26,25 @@ int drive(sim::Options options, const QString& link) {
     if (options.dataDir.isEmpty())
         options.dataDir = scratch.path();
 
-    sim::Driver driver(options);
-    driver.launch(link);
-    for (std::string line; !driver.simulator().device().exited && std::getline(std::cin, line);) {
-        for (const QString& printed : sim::runCommand(driver, QString::fromStdString(line)))
-            std::cout << printed.toStdString() << '\n';
-        std::cout.flush();
-        reportSandboxErrors(driver.simulator());
+    // A look that warns is broken, even where nothing in sight shows it yet: it ends the run as a failed command does.
+    sim::QmlWarnings warnings;
+    const auto failOnWarnings = [&](const QString& when) {
+        if (const QStringList warned = warnings.take(); !warned.isEmpty())
+            throw sim::DriveError("The looks warned " + when + ":\n" + warned.join(u'\n'));
+    };
+    {
+        sim::Driver driver(options);
+        driver.launch(link);
+        for (std::string line; !driver.simulator().device().exited && std::getline(std::cin, line);) {
+            const QString command = QString::fromStdString(line);
+            for (const QString& printed : sim::runCommand(driver, command))
+                std::cout << printed.toStdString() << '\n';
+            std::cout.flush();
+            reportSandboxErrors(driver.simulator());
+            failOnWarnings("during \"" + command + '"');
+        }
     }
+    failOnWarnings("as the client closed");
     return 0;
 }
 
