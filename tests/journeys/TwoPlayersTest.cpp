@@ -19,10 +19,12 @@ protected:
         bob("tap GUEST LOGIN\ntap Enter first name\ntype Bob\ntap OKAY\ntap #avatar3\ntap OKAY\nwait PLAY NOW");
         bobId = sandbox().playerIds().last();
     }
+    // His run ends at once on a warning from one of his looks, so it may have ended before.
     void TearDown() override {
-        if (_bob.state() == QProcess::Running) {
+        if (_bob.isOpen()) {
             _bob.closeWriteChannel();
             _bob.waitForFinished();
+            EXPECT_EQ(_bob.exitCode(), 0);
             EXPECT_EQ(_bob.readAllStandardError().toStdString(), "");
         }
         SocialJourney::TearDown();
