@@ -241,6 +241,11 @@ QStringList Driver::texts() {
     return Sight().texts();
 }
 
+QList<std::pair<double, QString>> Driver::sizedTexts() {
+    settle();
+    return Sight().sizedTexts();
+}
+
 QImage Driver::shot() {
     settle();
     return _simulator.window().grabWindow();

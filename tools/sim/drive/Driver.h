@@ -62,6 +62,8 @@ public:
     void loseGpuContext();
 
     [[nodiscard]] QStringList texts();
+    /// The same texts, each after its drawn pixel size.
+    [[nodiscard]] QList<std::pair<double, QString>> sizedTexts();
     /// The game-server frames sent since the last call, with the password blanked.
     QList<QJsonObject> takeSent() { return std::exchange(_sent, {}); }
     [[nodiscard]] QImage shot();

@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSaveFile>
 
 namespace sim {
 namespace {
@@ -60,11 +61,29 @@ void push(Run& run) {
     run.sandbox().push(message.toVariant().toStringList());
 }
 
+QString quoted(const QString& text) {
+    const QByteArray list = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(list.sliced(1).chopped(1));
+}
+
 void texts(Run& run) {
-    for (const QString& text : run.driver.texts()) {
-        const QByteArray list = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-        run.output << QString::fromUtf8(list.sliced(1).chopped(1));
+    for (const QString& text : run.driver.texts())
+        run.output << quoted(text);
+}
+
+/// With a file, the lines go there in place of the output.
+void sizes(Run& run) {
+    QStringList lines;
+    for (const auto& [pixels, text] : run.driver.sizedTexts())
+        lines << Convert::toText(pixels) + u' ' + quoted(text) + u'\n';
+    if (run.argument.isEmpty()) {
+        for (const QString& line : std::as_const(lines))
+            run.output << line.chopped(1);
+        return;
     }
+    QSaveFile file(run.argument);
+    if (!file.open(QIODevice::WriteOnly) || file.write(lines.join(QString()).toUtf8()) < 0 || !file.commit())
+        run.fail("Cannot write " + run.argument + u'.');
 }
 
 void sent(Run& run) {
@@ -100,6 +119,7 @@ Command commandNamed(const QString& name) {
         {"drop", [](Run& run) { run.sandbox().drop(); }},
         {"refuse", refuse},
         {"texts", texts},
+        {"sizes", sizes},
         {"sent", sent},
         {"shot", shot},
     };

@@ -4,6 +4,9 @@
 #include "ui/art/Art.h"
 #include "ui/popups/PopupManager.h"
 
+#include <QFontInfo>
+#include <QJSValue>
+#include <QLineF>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
 
@@ -70,6 +73,28 @@ QStringList Sight::texts() const {
     for (const Thing& thing : _things) {
         if (!thing.text.isEmpty())
             texts << thing.text;
+    }
+    return texts;
+}
+
+double Sight::drawnPixelSize(const QQuickItem* item) {
+    int pixels = 0;
+    if (item->inherits("QQuickText")) {
+        // Qt keeps the fitted size to itself, and tells it only through this object.
+        pixels = item->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+    } else {
+        pixels = QFontInfo(item->property("font").value<QFont>()).pixelSize();
+    }
+    const double scale = QLineF(item->mapToScene({0, 0}), item->mapToScene({0, 1})).length();
+    constexpr double TENTHS = 10;
+    return std::round(pixels * scale * TENTHS) / TENTHS;
+}
+
+QList<std::pair<double, QString>> Sight::sizedTexts() const {
+    QList<std::pair<double, QString>> texts;
+    for (const Thing& thing : _things) {
+        if (!thing.text.isEmpty())
+            texts.emplace_back(drawnPixelSize(thing.item), thing.text);
     }
     return texts;
 }

@@ -23,12 +23,16 @@ public:
     /// Bottom to top, as they are drawn.
     [[nodiscard]] const QList<Thing>& things() const { return _things; }
     [[nodiscard]] QStringList texts() const;
+    /// The texts again, each after the pixel size it is drawn at on the device's screen, once it has been fitted.
+    [[nodiscard]] QList<std::pair<double, QString>> sizedTexts() const;
     /// A target is a text (a whole one first, else one that contains it), or "#" and an object name or texture name.
     /// Of several, the topmost.
     [[nodiscard]] const Thing* find(const QString& target) const;
     /// The middle of the target, which may also be "@X,Y" in fractions of the stage.
     [[nodiscard]] std::optional<QPoint> locate(const QString& target) const;
 
+    /// The size of a text's font once it has shrunk to fit its box, in pixels of the window, to a tenth.
+    [[nodiscard]] static double drawnPixelSize(const QQuickItem* item);
     /// "X,Y" in fractions of the stage, as a point of the window.
     [[nodiscard]] static std::optional<QPoint> pointAt(const QString& fractions);
 
