@@ -9,9 +9,14 @@ PulseButton {
     required property string name
     required property string cashText
     property bool highlighted
+    // Cash too long for its line even at the smallest size, as with a long unit from the server, takes a second line,
+    // and the row grows by it.
+    readonly property bool cashWraps: cashAtSmallest.contentWidth > cash.width
 
-    height: 25
+    height: cashWraps ? 38 : 25
     pulses: false
+
+    SmallestLayout { id: cashAtSmallest; label: cash }
 
     Rectangle { anchors.fill: parent; color: row.index % 2 === 0 ? "#DDDFE3" : "white" }
     Art { anchors.fill: parent; visible: row.highlighted; name: "lobbyTableSelected" }
@@ -29,11 +34,15 @@ PulseButton {
         color: row.highlighted ? "white" : "black"
     }
     Caption {
+        id: cash
         x: title.x
         y: row.height - height
         width: title.width
-        height: 13
+        height: row.height - 12
         horizontalAlignment: Text.AlignLeft
+        wraps: row.cashWraps
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         text: row.cashText
         fontName: "_sans"
         size: 9

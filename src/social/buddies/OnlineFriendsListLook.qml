@@ -58,7 +58,8 @@ Art {
         objectName: "joinFriend"
         x: look.width - width - look.margin
         y: refresh.y
-        width: Math.min(0.193 * Stage.h, look.width - refresh.width - 3 * look.margin)
+        // Wider where the label needs it, as far as the refresh button allows.
+        width: Math.min(Math.max(0.193 * Stage.h, labelRoom), look.width - refresh.width - 3 * look.margin)
         height: refresh.height
         visible: look.view.selected >= 0
         skin: "joinTableSelected"

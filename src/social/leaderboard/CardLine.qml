@@ -1,13 +1,13 @@
 import QtQuick
 import Velmar.Ui
 
-// A line of text on a leaderboard card. `middle` is a fraction of the card's height.
+// A line of text on a leaderboard card. `middle` is a fraction of the card's height. It has the card's whole width:
+// a card is narrow, and a name must keep a legible size in it.
 Caption {
     property real middle
 
-    x: 2
     y: middle * parent.height - height / 2
-    width: parent.width - 4
+    width: parent.width
     height: 0.11 * parent.height
     fontName: "_sans"
     size: 8

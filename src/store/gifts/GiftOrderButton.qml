@@ -15,12 +15,14 @@ SkinButton {
     height: 0.08 * Stage.h
     minTouchHeight: 0.13 * Stage.h
 
+    // The two lines of whom it is for must fit even at the smallest size, or the second would be cut.
+    SmallestLayout { id: smallest; label: whom }
     Caption {
         id: whom
         x: 8
-        y: 2
+        y: (button.height - height) / 2
         width: 0.54 * button.width - x
-        height: button.height - 2 * y
+        height: Math.max(button.height - 4, Math.ceil(smallest.contentHeight))
         horizontalAlignment: Text.AlignLeft
         bold: true
     }

@@ -71,6 +71,7 @@ Item {
             control: ActionBar.CompleteRaising
             label: "CONFIRM"
             labelSize: 8
+            narrows: true
             skin: "selectedActionButton"
         }
     }

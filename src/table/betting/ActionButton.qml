@@ -11,6 +11,9 @@ PulseButton {
     property alias label: caption.text
     property alias labelSize: caption.size
     property real labelY: height / 2.25
+    // A single long word that cannot shrink any more in a square draws its letters closer as much as it must, and
+    // takes the whole face of the button.
+    property bool narrows: false
 
     x: Stage.w - width - unitsToRight * height - (gapsToRight + 1) * Math.floor(0.01 * Stage.h)
     y: Stage.h - height
@@ -21,11 +24,14 @@ PulseButton {
     Art { id: art; name: "normalActionButton"; anchors.fill: parent }
     Caption {
         id: caption
-        x: 3
+        x: button.narrows ? 1 : 3
         y: button.labelY - height / 2
-        width: button.width - 6
+        width: button.width - 2 * x
         height: 0.7 * button.height
         size: 10
         bold: true
+        // With a pixel to spare, as glyphs stand on rounded positions.
+        font.letterSpacing: button.narrows ? Math.min(0, (width - 1 - smallest.contentWidth) / text.length) : 0
     }
+    SmallestLayout { id: smallest; label: caption; text: button.narrows ? caption.text : "" }
 }

@@ -20,10 +20,13 @@ Item {
         selectedIndex: look.view.tab
         onChosen: index => look.view.showTab(index)
     }
+    // Not a control, so it may borrow the margin beside the tabs on both sides, centred on them.
     Caption {
         x: tabs.x
         y: 0.1 * Stage.h
         width: tabs.width
+        leftPadding: -tabs.x
+        rightPadding: -tabs.x
         height: 0.05 * Stage.h
         text: "WINDOW CLOSES AUTOMATICALLY FOR YOUR TURN"
         size: 9
