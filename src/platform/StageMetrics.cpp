@@ -4,6 +4,7 @@
 #include "core/Log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr double TABLET_MINIMUM_INCHES = 5.5;
@@ -23,5 +24,12 @@ StageMetrics StageMetrics::forScreen(QSize pixels, double dpi) {
 
     const int phoneScale = shortSide <= PHONE_POINTS ? 1 : 2;
     const int tabletScale = shortSide < DENSE_TABLET_PIXELS ? 2 : 4;
-    return {isPhone, {inPoints(pixels.width()), inPoints(pixels.height())}, isPhone ? phoneScale : tabletScale};
+    return {.isPhone = isPhone,
+            .points = {inPoints(pixels.width()), inPoints(pixels.height())},
+            .scaleFactor = isPhone ? phoneScale : tabletScale,
+            .pixelsPerPoint = pixelsPerPoint};
+}
+
+int StageMetrics::smallestLegibleSize() const {
+    return static_cast<int>(std::ceil(LEGIBLE_PIXELS / pixelsPerPoint));
 }

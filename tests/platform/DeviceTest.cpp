@@ -10,14 +10,18 @@ TEST(StageMetrics, FollowTheScreen) {
         double dpi;
         QSize points;
         int scale;
+        int smallestText;
     } cases[] = {
-        {{480, 320}, 160, {480, 320}, 1},  {{480, 321}, 160, {479, 320}, 2},   {{1280, 720}, 320, {569, 320}, 2},
-        {{1200, 800}, 160, {576, 384}, 2}, {{2048, 1535}, 264, {512, 384}, 2}, {{2048, 1536}, 264, {512, 384}, 4},
+        {{480, 320}, 160, {480, 320}, 1, 9},   {{480, 321}, 160, {479, 320}, 2, 9},
+        {{1136, 640}, 326, {568, 320}, 2, 5},  {{1280, 720}, 320, {569, 320}, 2, 4},
+        {{1200, 800}, 160, {576, 384}, 2, 5},  {{2048, 1535}, 264, {512, 384}, 2, 3},
+        {{2048, 1536}, 264, {512, 384}, 4, 3},
     };
     for (const auto& each : cases) {
         const auto metrics = StageMetrics::forScreen(each.pixels, each.dpi);
         EXPECT_EQ(metrics.points, each.points) << each.pixels.height();
         EXPECT_EQ(metrics.scaleFactor, each.scale) << each.pixels.height();
+        EXPECT_EQ(metrics.smallestLegibleSize(), each.smallestText) << each.pixels.height();
     }
 }
 
