@@ -1,6 +1,7 @@
 #include "sim/drive/Sight.h"
 #include "support/Journey.h"
 
+#include <QFontMetricsF>
 #include <QJSValue>
 #include <QQuickItem>
 
@@ -28,6 +29,20 @@ protected:
         }
         return found;
     }
+
+    /// The widest piece of a text that may not be broken, at the size it is drawn, and the room it has.
+    static std::pair<double, double> widestPieceAndRoom(const QQuickItem* item) {
+        QFont font = item->property("font").value<QFont>();
+        font.setPixelSize(item->property("fontInfo").value<QJSValue>().property("pixelSize").toInt());
+        const QFontMetricsF metrics(font);
+        static const QRegularExpression breaks(R"([ \x{200B}\n])");
+        double widest = 0;
+        for (const QString& piece : item->property("text").toString().split(breaks))
+            widest = std::max(widest, metrics.horizontalAdvance(piece));
+        const double room =
+            item->width() - item->property("leftPadding").toDouble() - item->property("rightPadding").toDouble();
+        return {widest, room};
+    }
 };
 
 } // namespace
@@ -52,6 +67,28 @@ TEST_F(Legibility, OnTheSmallPhoneNoTextIsUnderNinePixelsNorCut) {
     for (const auto& [screen, script] : screens) {
         drive(script);
         EXPECT_THAT(faults(LEGIBLE_PIXELS), IsEmpty()) << screen;
+    }
+}
+
+// Amounts shrink as far as they must in the room list, but they are never cut, nor broken inside a word.
+TEST_F(Legibility, LongUnitsAreNeverCut) {
+    for (const char* device : {"small-phone", "ios-phone", "ios-tablet"}) {
+        prepare({.device = device, .bonuses = false});
+        sandbox().answerMoneyUnits(LONG_UNITS);
+        signIn();
+        for (const char* tab : {"Underworld", "Tournament"}) {
+            drive(QString("tap %1\nadvance 1000").arg(tab));
+            EXPECT_THAT(faults(), IsEmpty()) << device << ' ' << tab;
+            int amounts = 0;
+            for (const sim::Sight sight; const sim::Sight::Thing& thing : sight.things()) {
+                if (!thing.text.startsWith("$") || !thing.text.contains("THOUSAND"))
+                    continue;
+                const auto [widest, room] = widestPieceAndRoom(thing.item);
+                EXPECT_LE(widest, room) << device << ' ' << thing.text.toStdString();
+                ++amounts;
+            }
+            EXPECT_GT(amounts, 0) << device << ' ' << tab;
+        }
     }
 }
 

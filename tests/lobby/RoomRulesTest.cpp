@@ -74,8 +74,9 @@ TEST(RoomRules, NoRowPassesOneWithoutANumber) {
 TEST(RoomRules, CellsShowAmountsShortAndADashForWhatIsMissing) {
     const Money units;
     const Room cash = room(4, 3, {{"blind_small", "500"}, {"blind_big", "1000"}, {"buyin_min", "20000"}}, "$<id>\n\t!");
-    // In a cell of two amounts a no-break space holds each unit to its number, so the cell breaks between them.
-    EXPECT_EQ(cells(cash, "Elite"), "4|$<id>  !|$500/$1\u00a0K|3/9|$20 K|-");
+    // In a cell of two amounts a no-break space holds each unit to its number, and a zero-width space lets the cell
+    // break between them.
+    EXPECT_EQ(cells(cash, "Elite"), "4|$<id>  !|$500/\u200b$1\u00a0K|3/9|$20 K|-");
     EXPECT_EQ(cells(room(4, 3), "sitngo"), "4|Table|-|3/9|Register|-");
     const Room running = room(
         4, 3, {{"tournament_fee", "2500"}, {"sitngoStatus", "1"}, {"win_1", "65"}, {"win_2", "35"}, {"win_3", "0"}});

@@ -48,6 +48,9 @@ QString unbroken(QString amount) {
     return amount.replace(u' ', QChar::Nbsp);
 }
 
+/// Where a cell of two amounts may break. Line breaking keeps "$500/$1" together as one number, as it would "1/2".
+constexpr QChar BREAK_BETWEEN_AMOUNTS = u'\u200B';
+
 template <class Key, class KeyOf>
 QList<RoomRow> sortedBy(const QList<RoomRow>& rows, bool greatestFirst, KeyOf keyOf) {
     using Entry = std::pair<Key, const RoomRow*>;
@@ -100,6 +103,7 @@ QString RoomColumn::cell(const RoomRow& row) const {
     const QStringList pieces = dataFormat.split(u'<');
     const bool severalAmounts = dataFormat.count(u'$') > 1;
     QString text = pieces.first();
+    bool amountWritten = false;
     for (qsizetype i = 1; i < pieces.size(); ++i) {
         const QVariant value = fieldNamed(pieces[i].section(u'>', 0, 0)).readOnGadget(&row);
         const bool isAmount = pieces[i - 1].endsWith(u'$');
@@ -107,6 +111,9 @@ QString RoomColumn::cell(const RoomRow& row) const {
             return "-";
         if (isAmount) {
             const QString amount = Money::getShortenedCashString(toNumber(value));
+            // The template has written this amount's "$" already.
+            if (std::exchange(amountWritten, true))
+                text.insert(text.size() - 1, BREAK_BETWEEN_AMOUNTS);
             text += severalAmounts ? unbroken(amount) : amount;
         } else {
             text += oneShortLine(value.toString());

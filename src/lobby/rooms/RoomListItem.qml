@@ -35,8 +35,12 @@ PulseButton {
                 rightPadding: isName ? 9 : borrows ? -7 : 2
                 text: row.cells[index]
                 color: row.highlighted ? "white" : "black"
-                minimumPixelSize: isName ? 9 : 6
+                // Only a name may be cut short. Any other cell, an amount with a long unit above all, rather
+                // shrinks as far as it must, and it breaks only between words.
+                minimumPixelSize: isName ? Math.max(9, legible) : 1
+                elide: isName ? Text.ElideRight : Text.ElideNone
                 wraps: true
+                wrapMode: Text.WordWrap
                 maximumLineCount: 2
             }
         }

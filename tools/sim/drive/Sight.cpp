@@ -21,9 +21,10 @@ QString textOf(const QQuickItem* item) {
     QString text = item->property("text").toString();
     if (item->property("markup").isValid())
         text = QTextDocumentFragment::fromHtml(text).toPlainText();
-    // Marks that only set the direction of a run are not seen, and a space that does not break reads as any other.
-    static const QRegularExpression directionMarks(R"([\x{200E}\x{200F}\x{202A}-\x{202E}\x{2066}-\x{2069}])");
-    return text.remove(directionMarks).replace(QChar::Nbsp, u' ');
+    // Marks that only set the direction of a run or allow a break are not seen, and a space that does not break
+    // reads as any other.
+    static const QRegularExpression unseenMarks(R"([\x{200B}\x{200E}\x{200F}\x{202A}-\x{202E}\x{2066}-\x{2069}])");
+    return text.remove(unseenMarks).replace(QChar::Nbsp, u' ');
 }
 
 /// A list keeps rows for reuse where they last stood, and they still claim to be visible.
