@@ -10,7 +10,17 @@ Item {
     BackgroundImage {
         id: felt
         name: "background"
+        symmetric: true
         x: (Stage.w - width) / 2
         width: Math.min(Stage.w, Stage.h * implicitWidth / implicitHeight)
+    }
+    // The logo printed on the felt. Its picture is the square of the felt's drawing that holds it, just above the
+    // middle, a quarter of the felt's height on each side; the felt is as high as the stage and centred on it.
+    Art {
+        name: "tableLogo"
+        x: Stage.w / 2 - width / 2
+        y: Stage.h / 4
+        width: Stage.h / 4
+        height: Stage.h / 4
     }
 }

@@ -4,6 +4,7 @@
 #include "ui/art/AvatarTDW.h"
 #include "ui/art/LoadingSprite.h"
 
+#include <QPainter>
 #include <QTemporaryDir>
 
 using Stage = EmptyStage;
@@ -102,6 +103,31 @@ TEST_F(Stage, AHiddenPictureGivesUpItsTexture) {
         EXPECT_EQ(probe.drawn(driver()), Qt::blue) << withHolder;
         probe.hide();
     }
+}
+
+TEST_F(Stage, ASymmetricPictureDrawsItsRightHalfAsTheLeftOnesMirrorImage) {
+    // The left half of a picture that is blue at its outer edges and red between. It is large enough to be decoded
+    // at the size it is drawn, and it covers a box a little narrower than itself.
+    const QTemporaryDir folder;
+    QImage half(300, 320, QImage::Format_RGB32);
+    half.fill(Qt::red);
+    QPainter(&half).fillRect(0, 0, 60, 320, Qt::blue);
+    half.save(folder.filePath("half.png"));
+    Root::assets().enqueueFile(folder.filePath("half.png"));
+    Root::assets().loadQueue(&stage(), [](double) {});
+
+    Art art(&stage());
+    art.setName("half");
+    art.setSymmetric(true);
+    EXPECT_EQ(QSizeF(art.implicitWidth(), art.implicitHeight()), QSizeF(300, 160));
+    art.setProperty("fill", Art::Cover);
+    art.setSize({140, 80});
+    // Drawn 150 points wide, 5 are cut off at each side; the blue is 15 points of it.
+    const QImage shot = driver().shot();
+    const std::pair<double, QColor> cases[] = {{3, Qt::blue}, {20, Qt::red},  {69, Qt::red},
+                                               {71, Qt::red}, {120, Qt::red}, {137, Qt::blue}};
+    for (const auto& [x, colour] : cases)
+        EXPECT_EQ(shot.pixelColor(art.mapToScene({x, 40}).toPoint()), colour) << x;
 }
 
 TEST_F(Stage, ADisposedViewFallsSilentAtOnce) {

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QSGImageNode>
+#include <QSGTransformNode>
 
 namespace {
 
@@ -49,9 +50,21 @@ void Art::setName(const QString& name) {
     _texture = Root::assets().getTexture(name);
     if (isComponentComplete())
         warnIfMissing();
-    setImplicitSize(std::max(0.0, _texture.size.width()), std::max(0.0, _texture.size.height()));
+    setImplicitSize(std::max(0.0, naturalSize().width()), std::max(0.0, naturalSize().height()));
     reshape();
     emit nameChanged();
+}
+
+void Art::setSymmetric(bool symmetric) {
+    if (symmetric == _symmetric)
+        return;
+    _symmetric = symmetric;
+    setImplicitSize(std::max(0.0, naturalSize().width()), std::max(0.0, naturalSize().height()));
+    emit shapeChanged();
+}
+
+QSizeF Art::naturalSize() const {
+    return _symmetric ? QSizeF(2 * _texture.size.width(), _texture.size.height()) : _texture.size;
 }
 
 void Art::setPicture(const QString& key, Decode decode) {
@@ -105,7 +118,7 @@ QString Art::textureKey(QSize pixels) const {
 }
 
 QSize Art::reducedSize(QSize pixels) const {
-    const QSize natural = (_texture.size * Root::scaleFactor()).toSize();
+    const QSize natural = (naturalSize() * Root::scaleFactor()).toSize();
     const QSize stage = (Root::Instance().size() * Root::scaleFactor()).toSize();
     const bool large = natural.width() * natural.height() * LARGE_SHARE >= stage.width() * stage.height();
     if (!_pictureKey.isEmpty() || !large || _insetX > 0 || _insetY > 0 || rounds(pixels) || pixels.isEmpty())
@@ -114,7 +127,9 @@ QSize Art::reducedSize(QSize pixels) const {
                                        : _fill == Fit ? Qt::KeepAspectRatio
                                                       : Qt::IgnoreAspectRatio;
     const QSize reduced = natural.scaled(pixels, aspect);
-    return reduced.width() < natural.width() && reduced.height() < natural.height() ? reduced : QSize();
+    if (reduced.width() >= natural.width() || reduced.height() >= natural.height())
+        return {};
+    return _symmetric ? QSize((reduced.width() + 1) / 2, reduced.height()) : reduced;
 }
 
 QImage Art::decode(QSize pixels) const {
@@ -174,13 +189,47 @@ QSGNode* Art::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         return nullptr;
     auto* node = new ArtNode;
     node->texture = std::move(texture);
-    for (const Patch& patch : patches(node->texture->textureSize())) {
-        QSGImageNode* piece = window()->createImageNode();
-        piece->setTexture(node->texture.get());
-        piece->setFiltering(QSGTexture::Linear);
-        piece->setSourceRect(patch.source);
-        piece->setRect(patch.target);
-        node->appendChildNode(piece);
-    }
+    QSizeF whole = node->texture->textureSize();
+    if (_symmetric)
+        whole.rwidth() *= 2;
+    for (const Patch& patch : patches(whole))
+        addPieces(*node, *node->texture, patch, whole);
     return node;
+}
+
+void Art::addPieces(QSGNode& node, QSGTexture& texture, const Patch& patch, QSizeF pixels) const {
+    const auto add = [&](QSGNode& parent, const QRectF& source, const QRectF& target) {
+        QSGImageNode* piece = window()->createImageNode();
+        piece->setTexture(&texture);
+        piece->setFiltering(QSGTexture::Linear);
+        piece->setSourceRect(source);
+        piece->setRect(target);
+        parent.appendChildNode(piece);
+    };
+    const double middle = pixels.width() / 2;
+    if (!_symmetric || patch.source.right() <= middle) {
+        add(node, patch.source, patch.target);
+        return;
+    }
+    // Where a column of the whole picture lands in the target.
+    const auto targetX = [&](double x) {
+        return patch.target.left() + (x - patch.source.left()) * patch.target.width() / patch.source.width();
+    };
+    const double split = std::max(middle, patch.source.left());
+    if (patch.source.left() < middle)
+        add(node, patch.source.adjusted(0, 0, middle - patch.source.right(), 0),
+            patch.target.adjusted(0, 0, targetX(middle) - patch.target.right(), 0));
+
+    // Right of the middle, the picture's column x is the texture's column 2 * middle - x. A transform turns the piece
+    // round: an image node's own mirroring would have the software renderer keep a mirrored copy of the texture.
+    const QRectF source(2 * middle - patch.source.right(), patch.source.top(), patch.source.right() - split,
+                        patch.source.height());
+    const QRectF target(QPointF(targetX(split), patch.target.top()), patch.target.bottomRight());
+    QMatrix4x4 mirror;
+    mirror.translate(float(target.left() + target.right()), 0);
+    mirror.scale(-1, 1);
+    auto* turned = new QSGTransformNode;
+    turned->setMatrix(mirror);
+    add(*turned, source, target);
+    node.appendChildNode(turned);
 }

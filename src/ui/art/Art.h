@@ -4,6 +4,8 @@
 
 #include <QQuickItem>
 
+class QSGTexture;
+
 /// Shows a texture of the asset manager, at its natural size unless it is given another.
 class Art : public QQuickItem {
     Q_OBJECT
@@ -18,6 +20,9 @@ class Art : public QQuickItem {
     Q_PROPERTY(double radius MEMBER _radius NOTIFY shapeChanged)
     /// For names that come from outside, such as a gift's: a missing texture is then no mistake of ours.
     Q_PROPERTY(bool optional MEMBER _optional NOTIFY shapeChanged)
+    /// The texture is the left half of a picture that is the same mirrored left to right, and the right half is drawn
+    /// as its mirror image: a large background then holds half its pixels.
+    Q_PROPERTY(bool symmetric READ symmetric WRITE setSymmetric NOTIFY shapeChanged)
 
 public:
     enum Fill { Stretch, Fit, Cover };
@@ -27,6 +32,8 @@ public:
 
     [[nodiscard]] QString name() const { return _name; }
     void setName(const QString& name);
+    [[nodiscard]] bool symmetric() const { return _symmetric; }
+    void setSymmetric(bool symmetric);
 
 signals:
     void nameChanged();
@@ -57,6 +64,8 @@ private:
 
     void reshape();
     void warnIfMissing() const;
+    /// The whole picture's size in points, of which a symmetric texture is the left half.
+    [[nodiscard]] QSizeF naturalSize() const;
     [[nodiscard]] bool rounds(QSize pixels) const { return _radius > 0 && !pixels.isEmpty(); }
     /// Names what the texture is made of, so that items showing the same share it.
     [[nodiscard]] QString textureKey(QSize pixels) const;
@@ -65,6 +74,9 @@ private:
     [[nodiscard]] QImage decode(QSize pixels) const;
     [[nodiscard]] QList<Patch> patches(QSizeF pixels) const;
     [[nodiscard]] QList<Patch> skinPatches(QSizeF pixels) const;
+    /// Adds the patch's pieces to `node`; `pixels` is the whole picture's size in the texture's pixels, and the right
+    /// half of a symmetric one comes from the texture mirrored.
+    void addPieces(QSGNode& node, QSGTexture& texture, const Patch& patch, QSizeF pixels) const;
 
     QString _name;
     Texture _texture;
@@ -76,4 +88,5 @@ private:
     double _insetY = 0;
     double _radius = 0;
     bool _optional = false;
+    bool _symmetric = false;
 };
