@@ -5,6 +5,7 @@
 #include "ui/TableJoin.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 using testing::ElementsAre;
 using testing::IsEmpty;

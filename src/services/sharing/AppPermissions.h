@@ -3,6 +3,7 @@
 #include "core/Callback.h"
 #include "core/Singleton.h"
 
+#include <QObject>
 #include <QStringList>
 
 /// What the player allows the game on the social network. Entries read "<permission>|success" or "<permission>|fail".

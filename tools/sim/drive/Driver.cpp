@@ -8,6 +8,7 @@
 #include <QAbstractEventDispatcher>
 #include <QAnimationDriver>
 #include <QDir>
+#include <QScopedValueRollback>
 #include <QTest>
 
 #include <unistd.h>
