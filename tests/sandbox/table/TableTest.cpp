@@ -159,6 +159,20 @@ TEST(SandboxTable, SittingOutSkipsHandsAndStandingUpBarsTheRestOfOne) {
     EXPECT_EQ(room.text(me, "rSO|rSI|rSTOK|rBIW"), "rSO request 5\nrSI request\nrSTOK\nrBIW");
 }
 
+TEST(SandboxTable, AddedBotsFillTheFreeSeatsAndNoMore) {
+    TestRoom room(tableOf(4, 1));
+    room.table.addBots(2);
+    const TableSnapshot filled = room.table.snapshot();
+    EXPECT_EQ(room.table.seatedCount(), 3);
+    for (const SeatSnapshot& seat : filled.seats.sliced(1, 2))
+        EXPECT_TRUE(seat.bot && seat.stack == 2000);
+    EXPECT_EQ(filled.seats[3].user, -1);
+
+    room.table.addBots(2);
+    EXPECT_EQ(room.table.seatedCount(), 4);
+    EXPECT_EQ(std::exchange(room.errors, {}), QStringList{"no free seat for 1 more bots"});
+}
+
 TEST(SandboxTable, RefillsALostStackAsThePlayerAsked) {
     struct Case {
         bool rebuy, topOff;

@@ -2,6 +2,8 @@
 #include "bench/client/Player.h"
 #include "bench/client/Resident.h"
 #include "bench/client/WorkMeter.h"
+#include "sandbox/accounts/Account.h"
+#include "services/ServerTidewire.h"
 #include "ui/Root.h"
 
 #include <QQmlEngine>
@@ -24,6 +26,7 @@ constexpr int SETTLING_VISITS = 12;
 constexpr double SETTLED_KIB_A_VISIT = 4;
 constexpr int MOST_WARM_UP_VISITS = 150;
 constexpr double GROWTH_BUDGET_MIB = 2;
+constexpr qint64 ENDLESS_BANK = 100'000'000;
 
 /// Everything under the stage, whether it is drawn there or only owned by something that is.
 void gather(QObject* object, QSet<QObject*>& found) {
@@ -79,16 +82,43 @@ Usage usageAtRest(Player& player) {
     return usage;
 }
 
+/// Within each visit, by the number of the hand played there.
+constexpr int SITTING_OUT_HAND = 7;
+constexpr int CHATTING_HAND = 13;
+/// Between looks at the stage for a turn, which cost far more than a frame.
+constexpr qint64 LOOK_EVERY_MS = 100;
+/// While something moves, the soak draws a frame this often: whatever is shown for a quarter of a second is drawn.
+/// Every frame, rasterised on the processor here, would make a soak take some hours.
+constexpr qint64 FRAME_EVERY_MS = 250;
+
+/// Sits at the table, plays twenty hands there, sitting out once and chatting once, and leaves.
 void visit(Player& player) {
-    player.join(Player::FULL_TABLE);
-    const sandbox::Table& table = player.table(Player::FULL_TABLE);
-    for (const int last = table.snapshot().handNumber + HANDS_A_VISIT; table.snapshot().handNumber <= last;) {
-        player.advance(1000);
-        player.draw();
+    player.join(Player::TABLE_WITH_A_SEAT);
+    // The dealer seats nobody who was dealt into the hand being played, or the last one, until the next has begun.
+    const sandbox::Table& table = player.table(Player::TABLE_WITH_A_SEAT);
+    const int joinedIn = table.snapshot().handNumber;
+    if (!player.advanceUntil([&] { return table.snapshot().handNumber > joinedIn; }))
+        throw sim::DriveError("The table dealt no hand.");
+    player.sitDown(true);
+    const int me = ServerTidewire::Instance().getMyUserId();
+    const int first = table.snapshot().handNumber;
+    bool satOut = false;
+    bool chatted = false;
+    for (int turn = 0, hand = 0; hand <= HANDS_A_VISIT; hand = table.snapshot().handNumber - first) {
+        if (table.snapshot().turnUser == me && player.playTurn(turn)) {
+            ++turn;
+        } else if (!satOut && hand >= SITTING_OUT_HAND) {
+            player.sitOutAndIn();
+            satOut = true;
+        } else if (!chatted && hand >= CHATTING_HAND) {
+            player.openAndCloseChat();
+            chatted = true;
+        } else {
+            player.advance(LOOK_EVERY_MS);
+        }
     }
-    player.leave();
+    player.leaveTable();
     player.advance(1000);
-    player.draw();
     player.takeSent();
 }
 
@@ -121,6 +151,11 @@ void measureGrowth(Report& report) {
     const QTemporaryDir data;
     Player player({.dataDir = data.path(), .bonuses = false});
     player.signUp();
+    player.drawWhileMoving(FRAME_EVERY_MS);
+    sandbox::Sandbox& servers = *player.simulator().sandbox();
+    // Kept on top from a bank that never runs dry, the player never has to buy in again.
+    servers.account(servers.playerIds().last())->chips = ENDLESS_BANK;
+    leaveOneSeat(player.table(Player::TABLE_WITH_A_SEAT));
     const WorkMeter withoutRasterising(player);
     const QList<Usage> warmUpUsage = warmUp(player);
     report.add("visits until memory settles", static_cast<double>(warmUpUsage.size() - 1), MOST_WARM_UP_VISITS - 1, "",

@@ -3,11 +3,13 @@
 #include "bench/client/Player.h"
 #include "bench/client/Resident.h"
 
+#include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <iostream>
+#include <string>
 
 namespace bench {
 namespace {
@@ -19,51 +21,111 @@ constexpr double START_BUDGET_FACTOR = 1.2;
 constexpr double GPU_MEMORY_BUDGET_MIB = 52;
 /// Above the floor, when nothing in the process draws with OpenGL: the nearest this machine comes to a phone.
 constexpr double SOFTWARE_MEMORY_BUDGET_MIB = 26;
-constexpr qint64 WATCH_MS = 9000;
 constexpr int WARM_UP_RUNS = 2;
-/// Runs each client at a full table under this command, such as a profiler.
+constexpr qint64 SETTLING_MS = 1000;
+/// Runs each seated client under this command, such as a profiler.
 constexpr char WRAPPER[] = "VELMAR_BENCH_WRAPPER";
+/// What the seated client writes when its servers' time is to move on, followed by the milliseconds. It waits for a
+/// line in answer.
+constexpr char STEP[] = "step ";
+/// The seated client's job.
+constexpr char SEATED[] = "--seated-turn";
 
 struct Outcome {
     double ms;
     double residentMiB;
+    QString point; ///< Where the game stood at the figure, for a stepped run.
 };
 
-/// Runs a program up to the first line that is a number, keeping the sandbox going meanwhile.
+/// Serves the sockets until nothing is left to do, as the driver does between frames.
+void serveUntilQuiet() {
+    for (int quietRounds = 0; quietRounds < 2;)
+        quietRounds = QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents) ? 0 : quietRounds + 1;
+}
+
+enum class Pace {
+    Real,    ///< The sandbox follows the real clock.
+    Stepped, ///< The client steps the sandbox, so that every run plays the same moments.
+};
+
+/// Runs a program up to the first line that is a number, keeping the sandbox going meanwhile. `describe` tells where
+/// a stepped game stands when the figure comes.
 Outcome run(const QString& program, const QStringList& arguments, sandbox::Sandbox& servers,
-            const QProcessEnvironment& environment) {
+            const QProcessEnvironment& environment, Pace pace = Pace::Real,
+            const std::function<QString()>& describe = {}) {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QEventLoop loop;
     std::optional<double> figure;
-    QObject::connect(&process, &QProcess::readyRead, &loop, [&] {
-        while (!figure && process.canReadLine()) {
-            bool number = false;
-            if (const double value = process.readLine().trimmed().toDouble(&number); number)
-                figure = value;
+    QString point;
+    // Stepped, the sandbox serves only when the client asks, so that its answers come at the same moment of every
+    // run. What the client sent before it asked is served first, and what the sandbox sends is on its way before the
+    // client hears that the step is done.
+    const auto step = [&](qint64 ms) {
+        serveUntilQuiet();
+        if (ms > 0) {
+            servers.advance(ms);
+            serveUntilQuiet();
         }
-        if (figure)
-            loop.quit();
+        process.write("\n");
+        process.waitForBytesWritten(-1);
+    };
+    QObject::connect(&process, &QProcess::readyRead, &loop, [&] {
+        while (process.canReadLine()) {
+            const QByteArray line = process.readLine().trimmed();
+            bool number = false;
+            if (pace == Pace::Stepped && line.startsWith(STEP)) {
+                step(line.mid(qstrlen(STEP)).toLongLong());
+            } else if (const double value = line.toDouble(&number); number && !figure) {
+                figure = value;
+                if (describe)
+                    point = describe();
+                loop.quit();
+            }
+        }
     });
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
     QElapsedTimer clock;
     QTimer ticker;
     ticker.callOnTimeout([&, start = servers.now()] { servers.advance(start + clock.elapsed() - servers.now()); });
-    ticker.start(sim::Driver::FRAME_MS);
+    if (pace == Pace::Real)
+        ticker.start(sim::Driver::FRAME_MS);
 
     // A profiler may run the client, as in VELMAR_BENCH_WRAPPER=heaptrack.
-    QStringList command =
-        QProcess::splitCommand(arguments.value(0) == "--full-table" ? environment.value(WRAPPER) : "");
+    QStringList command = QProcess::splitCommand(arguments.value(0) == SEATED ? environment.value(WRAPPER) : "");
     command << program << arguments;
     clock.start();
     process.start(command.takeFirst(), command);
-    loop.exec();
-    const Outcome outcome{static_cast<double>(clock.nsecsElapsed()) / 1e6, figure.value_or(0)};
+    if (pace == Pace::Stepped) {
+        // Served to its end, since whatever the client does after the figure steps the servers too.
+        while (process.waitForReadyRead(-1)) {
+        }
+    } else {
+        loop.exec();
+    }
+    const Outcome outcome{static_cast<double>(clock.nsecsElapsed()) / 1e6, figure.value_or(0), point};
     process.waitForFinished(-1);
     if (outcome.residentMiB <= 0)
         throw std::runtime_error(program.toStdString() + " gave no figure.");
     return outcome;
+}
+
+/// The hand, the board and the player's cards, which must be the same in every run.
+QString describeTurn(const sandbox::Table& table, qint64 ms) {
+    const sandbox::TableSnapshot game = table.snapshot();
+    const auto player = std::ranges::find_if(game.seats, [](const auto& seat) { return seat.user >= 0 && !seat.bot; });
+    if (player == game.seats.end())
+        return "the player has no seat";
+    const bool turn = game.turnUser == player->user;
+    static const char* const phases[] = {"waiting", "pre-flop", "flop", "turn", "river", "result"};
+    return QString("hand %1 %2 at %3 s: %4 of %5 seats, board [%6], cards [%7]%8")
+        .arg(game.handNumber)
+        .arg(phases[static_cast<int>(game.phase)])
+        .arg(static_cast<double>(ms) / 1000, 0, 'f', 3)
+        .arg(std::ranges::count_if(game.seats, [](const auto& seat) { return seat.user >= 0; }))
+        .arg(game.seats.size())
+        .arg(game.board.join(' '), player->cards.join(' '), turn ? ", the player's turn" : ", NOT the player's turn");
 }
 
 [[noreturn]] void reportAndExit() {
@@ -98,6 +160,22 @@ void measureProcesses(Report& report) {
                    {job, storage, QString("127.0.0.1:%1").arg(servers.gamePort()), servers.baseUrl()}, servers,
                    environment);
     };
+    // Each seated client meets servers as new as the last one's, on the same seed, and steps their time itself.
+    const auto seated = [&](const QProcessEnvironment& environment) {
+        const QString storage = data.filePath(QString("client-%1").arg(++runs));
+        sim::Simulator fresh({.dataDir = storage + "-servers", .bonuses = false}, time, audio);
+        sandbox::Sandbox& game = *fresh.sandbox();
+        sandbox::Table& table = *game.table(Player::TABLE_WITH_A_SEAT);
+        leaveOneSeat(table);
+        const qint64 start = game.now();
+        const Outcome outcome =
+            run(QCoreApplication::applicationFilePath(),
+                {SEATED, storage, QString("127.0.0.1:%1").arg(game.gamePort()), game.baseUrl()}, game, environment,
+                Pace::Stepped, [&] { return describeTurn(table, game.now() - start); });
+        if (const QStringList errors = game.takeErrors(); !errors.isEmpty())
+            throw std::runtime_error("The sandbox refused the seated client: " + errors.join("; ").toStdString());
+        return outcome;
+    };
     const auto floor = [&](const QProcessEnvironment& environment) {
         return run(QCoreApplication::applicationDirPath() + "/velmar-bench-floor", {}, servers, environment);
     };
@@ -118,15 +196,23 @@ void measureProcesses(Report& report) {
     // The first run fills Qt's cache of linked programs; the second, loading those, fills the driver's cache of the
     // code it makes of them. Only after both does a run compile nothing.
     for (int i = 0; i < WARM_UP_RUNS; ++i)
-        std::ignore = client("--full-table", gpu);
+        std::ignore = seated(gpu);
     const double gpuFloor = percentile(floorMiB, 50);
-    report.add("resident memory at a full nine-seat table", client("--full-table", gpu).residentMiB,
+    const Outcome onGpu = seated(gpu);
+    report.add("resident memory of a seated player on their turn at a full nine-seat table", onGpu.residentMiB,
                gpuFloor + GPU_MEMORY_BUDGET_MIB, "MiB", QString::asprintf("floor %.2f; OpenGL on llvmpipe", gpuFloor));
 
     const double softwareFloor = floor(software).residentMiB;
-    report.add("the same without OpenGL in the process", client("--full-table", software).residentMiB,
+    const Outcome inSoftware = seated(software);
+    report.add("the same without OpenGL in the process", inSoftware.residentMiB,
                softwareFloor + SOFTWARE_MEMORY_BUDGET_MIB, "MiB",
                QString::asprintf("floor %.2f; the software renderer", softwareFloor));
+    // Both lines read the same moment of the same hand, and so does every run.
+    if (inSoftware.point == onGpu.point)
+        std::cout << "       both read at " << qPrintable(onGpu.point) << std::endl;
+    else
+        std::cout << "       read at " << qPrintable(onGpu.point) << ", and without OpenGL at "
+                  << qPrintable(inSoftware.point) << std::endl;
 }
 
 int runToFirstFrame(const sim::Options& options) {
@@ -139,18 +225,26 @@ int runToFirstFrame(const sim::Options& options) {
     return QGuiApplication::exec();
 }
 
-int runToFullTable(const sim::Options& options) {
+int runToSeatedTurn(const sim::Options& options) {
     Player player(options);
+    player.stepOtherServersWith([](qint64 ms) {
+        std::cout << STEP << ms << std::endl;
+        if (std::string done; !std::getline(std::cin, done))
+            throw std::runtime_error("The bench stopped stepping the servers.");
+    });
+    player.drawWhileMoving();
     player.signUp();
-    player.join(Player::FULL_TABLE);
-    for (const qint64 end = player.now() + WATCH_MS; player.now() < end; player.draw())
-        player.advance(500);
-    // Then an ordinary end, so that the driver finishes the cache writes it does in the background.
+    player.join(Player::TABLE_WITH_A_SEAT);
+    player.sitDown();
+    player.openAndCloseRaisePicker();
+    // The picker's closing has settled, and the turn has most of its time left.
+    player.advance(SETTLING_MS);
     std::cout << residentMiB() << std::endl;
-    keepMemoryMap("full-table");
+    keepMemoryMap("seated");
     // A heap profiler then counts as leaked what was alive at the figure.
     if (qEnvironmentVariableIsSet(WRAPPER))
         std::_Exit(0);
+    // Otherwise an ordinary end, so that the driver finishes the cache writes it does in the background.
     return 0;
 }
 

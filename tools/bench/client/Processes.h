@@ -9,8 +9,9 @@ namespace bench {
 /// itself again, against a sandbox in the first process.
 void measureProcesses(Report& report);
 
-/// The two jobs of that second process. Each prints its resident memory when it gets there.
+/// The two jobs of that second process. Each prints its resident memory when it gets there: at the first frame, and
+/// seated at a full table on the player's turn, after the raise picker was opened and closed.
 int runToFirstFrame(const sim::Options& options);
-int runToFullTable(const sim::Options& options);
+int runToSeatedTurn(const sim::Options& options);
 
 } // namespace bench

@@ -14,7 +14,7 @@ public:
     void add(const QString& figure, double value, double budget, const char* unit, const QString& remark = {}) {
         const bool met = value <= budget;
         _missed |= !met;
-        std::printf("%-6s %-44s %8.2f %-5s budget %7.2f  %s\n", met ? "ok" : "MISSED", qPrintable(figure), value, unit,
+        std::printf("%-6s %-74s %8.2f %-5s budget %7.2f  %s\n", met ? "ok" : "MISSED", qPrintable(figure), value, unit,
                     budget, qPrintable(remark));
         std::fflush(stdout);
     }

@@ -15,7 +15,7 @@ int main(int argc, char** argv) try {
         sim::Driver::prepareProcess(sim::Driver::Display::Real);
         // Measured at the table, the client loads the QML compiled into it, as the app does, rather than compiling
         // every file from its text as the driver has it do elsewhere.
-        if (job == "--full-table")
+        if (job == "--seated-turn")
             qunsetenv("QML_DISABLE_DISK_CACHE");
     }
     const QGuiApplication application(argc, argv);
@@ -23,8 +23,8 @@ int main(int argc, char** argv) try {
     const sim::Options child{.dataDir = arguments.value(2), .game = arguments.value(3), .web = arguments.value(4)};
     if (job == "--first-frame")
         return bench::runToFirstFrame(child);
-    if (job == "--full-table")
-        return bench::runToFullTable(child);
+    if (job == "--seated-turn")
+        return bench::runToSeatedTurn(child);
 
     bench::Report report;
     if (job == "--soak") {

@@ -146,6 +146,16 @@ void Table::setBotStyle(BotStyle style, int onlySeat) {
             state.seats[seat].bot = style;
 }
 
+void Table::addBots(int count) {
+    TableState& state = _parts->state;
+    for (int bot = 0; bot < count; ++bot) {
+        const auto seat = state.freeSeat();
+        if (!seat)
+            return state.host.reportError(QString("no free seat for %1 more bots").arg(count - bot));
+        _parts->seating.seatBot(*seat, state.settings.maxBuyIn);
+    }
+}
+
 void Table::holdDealing(bool held) {
     _parts->dealer.hold(held);
     _parts->dealer.wake();

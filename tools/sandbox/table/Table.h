@@ -46,6 +46,8 @@ public:
     void setBotStyle(BotStyle style, int seat = -1);
     /// While held, the hand being played runs to its end and no new one starts.
     void holdDealing(bool held);
+    /// Seats this many more bots, lowest free seat first, each with the largest buy-in.
+    void addBots(int count);
 
 private:
     struct Parts;

@@ -95,6 +95,7 @@ bool Driver::eventFilter(QObject*, QEvent* event) {
 void Driver::draw() {
     if (!_frameWanted)
         return;
+    _lastDrawnAt = now();
     const QScopedValueRollback allowed(_mayDraw, true);
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&_simulator.window(), &request);
@@ -125,9 +126,16 @@ void Driver::settle() {
             quietRounds = 0;
         } else if (isWaitingForNetwork()) {
             quietRounds = 0;
-            QThread::usleep(100);
-        } else {
-            ++quietRounds;
+            if (_stepOtherServers)
+                _stepOtherServers(0);
+            else
+                QThread::usleep(100);
+        } else if (++quietRounds == 2 && _stepOtherServers) {
+            // Servers that are stepped from here answer only when asked, and what they send is on its way when the
+            // step returns. So an answer comes at the same moment of every run, as it does from a sandbox in here.
+            _stepOtherServers(0);
+            if (serveEvents())
+                quietRounds = 0;
         }
     }
 }
@@ -136,8 +144,10 @@ void Driver::advance(qint64 ms) {
     settle();
     for (qint64 left = ms; left > 0; left -= FRAME_MS) {
         const qint64 step = std::min(left, FRAME_MS);
-        // Another process lives in real time, and we must not run away from it.
-        if (_simulator.usesOtherGameServer())
+        // Another process lives in real time, unless it is stepped with us, and we must not run away from it.
+        if (_stepOtherServers)
+            _stepOtherServers(step);
+        else if (_simulator.usesOtherGameServer())
             QThread::msleep(step);
         if (_simulator.sandbox())
             _simulator.sandbox()->advance(step);
@@ -145,6 +155,8 @@ void Driver::advance(qint64 ms) {
         if (_animations->isRunning())
             _animations->advance();
         settle();
+        if (_drawIntervalMs > 0 && now() - _lastDrawnAt >= _drawIntervalMs)
+            draw();
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <QJsonObject>
 
+#include <functional>
+
 class QAnimationDriver;
 class QPointingDevice;
 
@@ -43,6 +45,12 @@ public:
     void draw();
     /// Advances with the window free to draw whenever it wants, and counts the frames it draws.
     [[nodiscard]] int framesDrawnDuring(qint64 ms);
+    /// From now on the window draws the frames it asks for while time is advanced, as the app does while something
+    /// moves, but no sooner than this long after the last. 0 goes back to drawing only when somebody looks.
+    void drawWhileMoving(qint64 leastIntervalMs = FRAME_MS) { _drawIntervalMs = leastIntervalMs; }
+    /// Servers in another process get their time from this, rather than living in real time. It returns once they
+    /// have served what they were sent and, for more than 0 ms, moved on by that much and served again.
+    void stepOtherServersWith(std::function<void(qint64 ms)> step) { _stepOtherServers = std::move(step); }
 
     [[nodiscard]] bool sees(const QString& target);
     void wait(const QString& target, qint64 limitMs = PATIENCE_MS);
@@ -84,6 +92,9 @@ private:
     std::unique_ptr<QPointingDevice> _finger;
     Simulator _simulator;
     QList<QJsonObject> _sent;
+    std::function<void(qint64 ms)> _stepOtherServers;
+    qint64 _drawIntervalMs = 0;
+    qint64 _lastDrawnAt = 0;
     bool _mayDraw = false;
     bool _frameWanted = false;
 };
