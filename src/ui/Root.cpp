@@ -130,10 +130,11 @@ void Root::enqueueFirstAssets() {
     assets().enqueueFolder(artFolder("preloader"));
     assets().enqueueFolder("assets/font");
     // Players write emoji in names and chat. The system's colour face draws them, before any face that has only
-    // outlines.
+    // outlines. What the headings' face lacks besides (the room list's zero-width break among them) comes from our
+    // other face, which is loaded anyway, rather than from a system face loaded for it alone.
     constexpr auto EMOJI_FAMILY = "Noto Color Emoji";
-    for (const char* family : {"Sora", "Open Sans"})
-        QFont::insertSubstitution(family, EMOJI_FAMILY);
+    QFont::insertSubstitutions("Sora", {"Open Sans", EMOJI_FAMILY});
+    QFont::insertSubstitution("Open Sans", EMOJI_FAMILY);
     // A label is sometimes laid out once before its own face is bound to it; in ours, the system's default face is
     // never loaded for it.
     QFont face("Open Sans");
