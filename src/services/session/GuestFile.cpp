@@ -69,8 +69,9 @@ void write(const Credentials& credentials, std::function<void(bool)> done, bool 
     const auto old = keepOld ? files.read(NAME) : std::nullopt;
     if (old && !files.write(REFUSED, *old))
         return done(false);
-    Kernel::protectedStorage().write(NAME, prefix + text, [old, done = std::move(done)](bool written) {
-        if (old && !written)
+    const bool copied = old.has_value();
+    Kernel::protectedStorage().write(NAME, prefix + text, [copied, done = std::move(done)](bool written) {
+        if (copied && !written)
             Kernel::storage().remove(REFUSED);
         done(written);
     });

@@ -164,10 +164,11 @@ void SessionManager::onSessionReply(const HttpReply& reply) {
         return fail(refusal);
     }
     // Without an id there is nothing to sign in with, and the guest file must not be overwritten with that.
-    if (!json || text("id").isEmpty())
+    const QString id = json ? text("id") : QString();
+    if (id.isEmpty())
         return fail("The session reply cannot be read", ERROR_SERVER_CONNECTION);
 
-    const auto adopt = [this, id = text("id"), token = text("token"), email = text("fb_email")] {
+    const auto adopt = [this, id, token = text("token"), email = text("fb_email")] {
         _loginId = isFacebookUser ? _loginId : id;
         _userId = id;
         _userAccessToken = token;
@@ -190,7 +191,7 @@ void SessionManager::onSessionReply(const HttpReply& reply) {
         adopt();
         succeed();
     };
-    GuestFile::write({text("id"), _userPasswordToken, false}, whileAlive(_attempt.get(), written), newGuest);
+    GuestFile::write({id, _userPasswordToken, false}, whileAlive(_attempt.get(), written), newGuest);
 }
 
 void SessionManager::succeed() {
