@@ -50,7 +50,7 @@ void Art::setName(const QString& name) {
     _texture = Root::assets().getTexture(name);
     if (isComponentComplete())
         warnIfMissing();
-    setImplicitSize(std::max(0.0, naturalSize().width()), std::max(0.0, naturalSize().height()));
+    takeNaturalSize();
     reshape();
     emit nameChanged();
 }
@@ -59,8 +59,13 @@ void Art::setSymmetric(bool symmetric) {
     if (symmetric == _symmetric)
         return;
     _symmetric = symmetric;
-    setImplicitSize(std::max(0.0, naturalSize().width()), std::max(0.0, naturalSize().height()));
+    takeNaturalSize();
     emit shapeChanged();
+}
+
+void Art::takeNaturalSize() {
+    const QSizeF natural = naturalSize();
+    setImplicitSize(std::max(0.0, natural.width()), std::max(0.0, natural.height()));
 }
 
 QSizeF Art::naturalSize() const {

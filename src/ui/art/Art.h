@@ -66,6 +66,8 @@ private:
     void warnIfMissing() const;
     /// The whole picture's size in points, of which a symmetric texture is the left half.
     [[nodiscard]] QSizeF naturalSize() const;
+    /// Makes the whole picture's size the item's own, where it is given none.
+    void takeNaturalSize();
     [[nodiscard]] bool rounds(QSize pixels) const { return _radius > 0 && !pixels.isEmpty(); }
     /// Names what the texture is made of, so that items showing the same share it.
     [[nodiscard]] QString textureKey(QSize pixels) const;
