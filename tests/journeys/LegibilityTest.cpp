@@ -2,7 +2,6 @@
 #include "support/Journey.h"
 
 #include <QFontMetricsF>
-#include <QJSValue>
 #include <QQuickItem>
 
 using testing::IsEmpty;
@@ -32,9 +31,7 @@ protected:
 
     /// The widest piece of a text that may not be broken, at the size it is drawn, and the room it has.
     static std::pair<double, double> widestPieceAndRoom(const QQuickItem* item) {
-        QFont font = item->property("font").value<QFont>();
-        font.setPixelSize(item->property("fontInfo").value<QJSValue>().property("pixelSize").toInt());
-        const QFontMetricsF metrics(font);
+        const QFontMetricsF metrics(sim::Sight::fittedFont(item));
         static const QRegularExpression breaks(R"([ \x{200B}\n])");
         double widest = 0;
         for (const QString& piece : item->property("text").toString().split(breaks))

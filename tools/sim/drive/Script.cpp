@@ -75,14 +75,14 @@ void texts(Run& run) {
 void sizes(Run& run) {
     QStringList lines;
     for (const auto& [pixels, text] : run.driver.sizedTexts())
-        lines << Convert::toText(pixels) + u' ' + quoted(text) + u'\n';
+        lines << Convert::toText(pixels) + u' ' + quoted(text);
     if (run.argument.isEmpty()) {
-        for (const QString& line : std::as_const(lines))
-            run.output << line.chopped(1);
+        run.output << lines;
         return;
     }
     QSaveFile file(run.argument);
-    if (!file.open(QIODevice::WriteOnly) || file.write(lines.join(QString()).toUtf8()) < 0 || !file.commit())
+    const QByteArray content = lines.isEmpty() ? QByteArray() : (lines.join(u'\n') + u'\n').toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) < 0 || !file.commit())
         run.fail("Cannot write " + run.argument + u'.');
 }
 

@@ -78,17 +78,19 @@ QStringList Sight::texts() const {
     return texts;
 }
 
+QFont Sight::fittedFont(const QQuickItem* item) {
+    QFont font = item->property("font").value<QFont>();
+    // Qt keeps a text's fitted size to itself, and tells it only through this object.
+    font.setPixelSize(item->inherits("QQuickText")
+                          ? item->property("fontInfo").value<QJSValue>().property("pixelSize").toInt()
+                          : QFontInfo(font).pixelSize());
+    return font;
+}
+
 double Sight::drawnPixelSize(const QQuickItem* item) {
-    int pixels = 0;
-    if (item->inherits("QQuickText")) {
-        // Qt keeps the fitted size to itself, and tells it only through this object.
-        pixels = item->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
-    } else {
-        pixels = QFontInfo(item->property("font").value<QFont>()).pixelSize();
-    }
     const double scale = QLineF(item->mapToScene({0, 0}), item->mapToScene({0, 1})).length();
     constexpr double TENTHS = 10;
-    return std::round(pixels * scale * TENTHS) / TENTHS;
+    return std::round(fittedFont(item).pixelSize() * scale * TENTHS) / TENTHS;
 }
 
 QList<std::pair<double, QString>> Sight::sizedTexts() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QRectF>
 #include <QStringList>
 
@@ -31,6 +32,8 @@ public:
     /// The middle of the target, which may also be "@X,Y" in fractions of the stage.
     [[nodiscard]] std::optional<QPoint> locate(const QString& target) const;
 
+    /// The font that a text or an input is drawn with, at the size it has shrunk to in its box.
+    [[nodiscard]] static QFont fittedFont(const QQuickItem* item);
     /// The size of a text's font once it has shrunk to fit its box, in pixels of the window, to a tenth.
     [[nodiscard]] static double drawnPixelSize(const QQuickItem* item);
     /// "X,Y" in fractions of the stage, as a point of the window.
