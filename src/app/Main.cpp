@@ -16,6 +16,7 @@
 #include "signin/guest/State_GuestLogin.h"
 #include "table/RoomState.h"
 #include "ui/Root.h"
+#include "ui/art/TextureCache.h"
 #include "ui/popups/PopupManager.h"
 
 #include <QThreadPool>
@@ -38,11 +39,11 @@ View* make() {
 void Main::prepareProcess() {
     // Everything runs on one thread, the drawing too.
     qputenv("QSG_RENDER_LOOP", "basic");
-    // Small art shares a texture of this size, whatever the screen's; Qt would size it to the screen. The art of any
-    // one screen fits in it, and a GPU holds 4 MiB for it in place of 8 on a phone and 16 on a tablet.
-    for (const char* side : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
+    // Qt would size the texture that small art shares to the screen.
+    for (const auto& [side, pixels] : {std::pair{"QSG_ATLAS_WIDTH", TextureCache::ATLAS.width()},
+                                       std::pair{"QSG_ATLAS_HEIGHT", TextureCache::ATLAS.height()}}) {
         if (!qEnvironmentVariableIsSet(side))
-            qputenv(side, "1024");
+            qputenv(side, QByteArray::number(pixels));
     }
 #ifdef __GLIBC__
     // Left to itself glibc raises this limit, and a freed picture then never goes back to the system.

@@ -37,8 +37,29 @@ std::shared_ptr<QSGTexture> TextureCache::get(const QString& key, const std::fun
     if (image.format() == QImage::Format_RGB32 &&
         _window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
         image.convertTo(QImage::Format_RGB888);
-    return lend(key,
-                std::unique_ptr<QSGTexture>(_window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas)));
+    const auto make = [&] {
+        return std::unique_ptr<QSGTexture>(_window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
+    };
+    std::unique_ptr<QSGTexture> texture = make();
+    // A picture that the shared texture has no room for would cost memory of its own. Pictures resting there make
+    // room, since nothing shows them: the screen just left, say, while the next one's art comes in.
+    if (!texture->isAtlasTexture() && fitsAtlas(image.size()) && freeRestingInAtlas())
+        texture = make();
+    return lend(key, std::move(texture));
+}
+
+bool TextureCache::fitsAtlas(QSize pixels) {
+    // As the scene graph decides, beside the border it leaves around each picture.
+    const int longest = std::max(ATLAS.width(), ATLAS.height()) / 2;
+    return pixels.width() < longest && pixels.height() < longest;
+}
+
+bool TextureCache::freeRestingInAtlas() {
+    const auto freed = std::erase_if(_entries, [](const auto& item) {
+        const Entry& entry = item.second;
+        return entry.resting && entry.resting->isAtlasTexture();
+    });
+    return freed > 0;
 }
 
 std::shared_ptr<QSGTexture> TextureCache::lend(const QString& key, std::unique_ptr<QSGTexture> texture) {

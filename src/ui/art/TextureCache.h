@@ -18,6 +18,11 @@ public:
     ~TextureCache() override;
     Q_DISABLE_COPY_MOVE(TextureCache)
 
+    /// The one texture that small pictures share, whatever the screen's size. At 2x nearly all of a screen's small art
+    /// fits in it, and a picture that finds no room gets a texture of its own. A GPU holds 2 MiB for it, in place of 8
+    /// on a phone and 16 on a tablet.
+    static constexpr QSize ATLAS{1024, 512};
+
     /// The texture under the key, made of what `decode` gives if there is none; null if that is a null image.
     [[nodiscard]] std::shared_ptr<QSGTexture> get(const QString& key, const std::function<QImage()>& decode);
 
@@ -29,6 +34,9 @@ private:
         qint64 restingSince = 0;
     };
 
+    [[nodiscard]] static bool fitsAtlas(QSize pixels);
+    /// Frees the resting textures that have a place in the shared texture. False if there were none.
+    bool freeRestingInAtlas();
     [[nodiscard]] std::shared_ptr<QSGTexture> lend(const QString& key, std::unique_ptr<QSGTexture> texture);
     void rest(const QString& key, QSGTexture* texture);
     void sweep();
