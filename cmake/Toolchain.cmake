@@ -34,6 +34,12 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# An optimised build keeps its code small: -O3 made it a fifth larger, and a phone holds the pages of what runs, for no
+# frame that came out measurably quicker. What nothing calls is left out of the program.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+add_compile_options($<$<CONFIG:Release>:-ffunction-sections> $<$<CONFIG:Release>:-fdata-sections>)
+add_link_options($<$<CONFIG:Release>:LINKER:--gc-sections>)
+
 add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual $<$<BOOL:${VELMAR_STRICT}>:-Werror>)
 if(VELMAR_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
