@@ -22,11 +22,12 @@ Item {
         visible: gone < 1
         clip: gone > 0
 
+        // Its half of the ring, turned back about the ring's centre so that it stays where it is.
         Art {
             name: mask.isLeft ? "bigLeftFilledBar" : "bigRightFilledBar"
-            x: mask.isLeft ? 0 : -mask.width
-            width: mask.diameter
-            height: mask.diameter
+            width: mask.width
+            height: mask.height
+            transformOrigin: mask.transformOrigin
             rotation: -mask.rotation
         }
     }
