@@ -1,10 +1,30 @@
 #include "platform/AssetManager.h"
 
+#include "platform/PictureReading.h"
+
 #include <QBuffer>
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QPointer>
+
+namespace {
+
+/// Our art is PNG, read from its file or from what was downloaded.
+template <class Read>
+auto readPng(const QString& file, const QByteArray& downloaded, Read what) {
+    QBuffer buffer;
+    buffer.setData(downloaded);
+    QImageReader reader;
+    if (file.isEmpty())
+        reader.setDevice(&buffer);
+    else
+        reader.setFileName(file);
+    readOnlyAs(reader, "png");
+    return what(reader);
+}
+
+} // namespace
 
 AssetManager::~AssetManager() {
     for (const int font : std::as_const(_fonts))
@@ -75,12 +95,9 @@ Texture AssetManager::getTexture(const QString& name) {
     const auto picture = _pictures.find(name);
     if (picture == _pictures.end())
         return {};
-    if (!picture->pixels.isValid()) {
-        QBuffer downloaded;
-        downloaded.setData(picture->downloaded);
+    if (!picture->pixels.isValid())
         picture->pixels =
-            (picture->file.isEmpty() ? QImageReader(&downloaded, "png") : QImageReader(picture->file, "png")).size();
-    }
+            readPng(picture->file, picture->downloaded, [](const QImageReader& reader) { return reader.size(); });
     if (picture->pixels.isEmpty())
         return {};
     return {name, QSizeF(picture->pixels) / _scale};
@@ -90,8 +107,7 @@ QImage AssetManager::decode(const QString& name, QSize pixels) const {
     const auto picture = _pictures.find(name);
     if (picture == _pictures.end())
         return {};
-    QImage image =
-        picture->file.isEmpty() ? QImage::fromData(picture->downloaded, "png") : QImage(picture->file, "png");
+    QImage image = readPng(picture->file, picture->downloaded, [](QImageReader& reader) { return reader.read(); });
     if (image.hasAlphaChannel())
         image.convertTo(QImage::Format_ARGB32_Premultiplied);
     // Scaled after decoding: the reader's own scaling of a PNG takes twice as long.

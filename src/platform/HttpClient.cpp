@@ -1,6 +1,7 @@
 #include "platform/HttpClient.h"
 
 #include "platform/Address.h"
+#include "platform/PictureReading.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -115,11 +116,13 @@ QString HttpReply::formValue(const QString& name) const {
 }
 
 bool HttpReply::holdsPicture() const {
+    const QByteArray format = pictureFormat(body);
+    if (format.isEmpty())
+        return false;
     QBuffer buffer;
     buffer.setData(body);
     QImageReader reader(&buffer);
-    if (!QByteArrayList{"png", "jpeg", "gif"}.contains(reader.format()))
-        return false;
+    readOnlyAs(reader, format);
     const QSize size = reader.size();
     return !size.isEmpty() && std::max(size.width(), size.height()) <= MAX_PICTURE_SIDE;
 }
@@ -127,7 +130,11 @@ bool HttpReply::holdsPicture() const {
 QImage HttpReply::picture() const {
     if (!holdsPicture())
         return {};
-    return QImage::fromData(body).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QBuffer buffer;
+    buffer.setData(body);
+    QImageReader reader(&buffer);
+    readOnlyAs(reader, pictureFormat(body));
+    return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 HttpClient::HttpClient(WallClock& clock) : _clock(clock), _pictures(PICTURE_CACHE_BYTES) {}

@@ -1,6 +1,7 @@
 #include "ui/art/RemotePicture.h"
 
 #include "platform/HttpClient.h"
+#include "platform/PictureReading.h"
 #include "services/Kernel.h"
 
 #include <QBuffer>
@@ -13,6 +14,7 @@ QImage decodeToCover(const QByteArray& file, QSize box) {
     QBuffer buffer;
     buffer.setData(file);
     QImageReader reader(&buffer);
+    readOnlyAs(reader, pictureFormat(file));
     if (const QSize natural = reader.size(); natural.isValid() && box.isValid()) {
         const QSize covering = natural.scaled(box, Qt::KeepAspectRatioByExpanding);
         if (covering.width() < natural.width())
