@@ -34,9 +34,8 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# An optimised build is optimised for size, as a phone's release build is: -O3 made its code twice as large, and a
-# process holds the pages of the code it runs, for no frame that came out measurably quicker. What nothing calls is
-# left out of the program.
+# An optimised build is optimised for size: -O3 made its code twice as large, and a process holds the pages of the
+# code it runs, for no frame that came out measurably quicker. What nothing calls is left out of the program.
 set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
 add_compile_options($<$<CONFIG:Release>:-ffunction-sections> $<$<CONFIG:Release>:-fdata-sections>)
 add_link_options($<$<CONFIG:Release>:LINKER:--gc-sections>)
