@@ -67,6 +67,17 @@ void discard(QNetworkReply* reply) {
     delete reply;
 }
 
+/// Sets the reader, which reads `body`, to the body's format. False unless that is one we show, and the picture is
+/// no larger than we show.
+bool readsAPictureWeShow(QImageReader& reader, const QByteArray& body) {
+    const QByteArray format = pictureFormat(body);
+    if (format.isEmpty())
+        return false;
+    readOnlyAs(reader, format);
+    const QSize size = reader.size();
+    return !size.isEmpty() && std::max(size.width(), size.height()) <= MAX_PICTURE_SIDE;
+}
+
 /// Aborts a reply that falls silent, drags on, outgrows the cap or is redirected somewhere unsafe.
 void guard(QNetworkReply* reply, bool post, WallClock& clock) {
     const auto silence = std::make_shared<Timer>();
@@ -116,24 +127,18 @@ QString HttpReply::formValue(const QString& name) const {
 }
 
 bool HttpReply::holdsPicture() const {
-    const QByteArray format = pictureFormat(body);
-    if (format.isEmpty())
-        return false;
     QBuffer buffer;
     buffer.setData(body);
     QImageReader reader(&buffer);
-    readOnlyAs(reader, format);
-    const QSize size = reader.size();
-    return !size.isEmpty() && std::max(size.width(), size.height()) <= MAX_PICTURE_SIDE;
+    return readsAPictureWeShow(reader, body);
 }
 
 QImage HttpReply::picture() const {
-    if (!holdsPicture())
-        return {};
     QBuffer buffer;
     buffer.setData(body);
     QImageReader reader(&buffer);
-    readOnlyAs(reader, pictureFormat(body));
+    if (!readsAPictureWeShow(reader, body))
+        return {};
     return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
