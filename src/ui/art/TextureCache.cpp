@@ -34,16 +34,17 @@ std::shared_ptr<QSGTexture> TextureCache::get(const QString& key, const std::fun
     }
     // The software renderer draws from the image itself, in its own format; a GPU texture has four bytes a pixel
     // whatever it is given. So there an opaque picture keeps three, without losing a bit.
-    if (image.format() == QImage::Format_RGB32 &&
-        _window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+    const bool software = _window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    if (software && image.format() == QImage::Format_RGB32)
         image.convertTo(QImage::Format_RGB888);
     const auto make = [&] {
         return std::unique_ptr<QSGTexture>(_window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
     };
     std::unique_ptr<QSGTexture> texture = make();
     // A picture that the shared texture has no room for would cost memory of its own. Pictures resting there make
-    // room, since nothing shows them: the screen just left, say, while the next one's art comes in.
-    if (!texture->isAtlasTexture() && fitsAtlas(image.size()) && freeRestingInAtlas())
+    // room, since nothing shows them: the screen just left, say, while the next one's art comes in. The software
+    // renderer has no shared texture.
+    if (!software && !texture->isAtlasTexture() && fitsAtlas(image.size()) && freeRestingInAtlas())
         texture = make();
     return lend(key, std::move(texture));
 }
