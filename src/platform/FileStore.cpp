@@ -33,11 +33,21 @@ void FileStore::remove(const QString& name) {
         QFile::remove(pathOf(name));
 }
 
-void FileStore::rename(const QString& name, const QString& newName) {
-    if (!exists(name))
-        return;
-    remove(newName);
-    QFile::rename(pathOf(name), pathOf(newName));
+bool FileStore::rename(const QString& name, const QString& newName) {
+    return exists(name) && !pathOf(newName).isEmpty() && !exists(newName) &&
+           QFile::rename(pathOf(name), pathOf(newName));
+}
+
+QString FileStore::setAside(const QString& name, const QString& family) {
+    const QString newName = unusedName(family);
+    return rename(name, newName) ? newName : QString();
+}
+
+QString FileStore::unusedName(const QString& family) const {
+    QString name = family;
+    for (int number = 2; exists(name); ++number)
+        name = family + u'.' + QString::number(number);
+    return name;
 }
 
 QHash<QString, qint64> FileStore::list() const {

@@ -15,7 +15,13 @@ public:
     /// Replaces the file atomically; only its owner may read it.
     bool write(const QString& name, const QByteArray& content);
     void remove(const QString& name);
-    void rename(const QString& name, const QString& newName);
+    /// Never replaces a file that is there already: then nothing moves, and it returns false.
+    bool rename(const QString& name, const QString& newName);
+    /// Moves the file to the first name of `family` that no file holds ("x", "x.2", "x.3", ...), and returns that name;
+    /// empty when it could not be moved.
+    QString setAside(const QString& name, const QString& family);
+    /// The first name of `family` that no file holds.
+    [[nodiscard]] QString unusedName(const QString& family) const;
 
     /// Every file's modification time, in whole seconds since the epoch.
     [[nodiscard]] QHash<QString, qint64> list() const;

@@ -339,14 +339,110 @@ TEST_F(SignIn, AGuestChoiceThatCameToNothingLeavesTheSocialNetworkUsable) {
     EXPECT_EQ(posted(SESSION).last()["isfb"], "1");
 }
 
-TEST_F(SignIn, ARefusedGuestFileIsDropped) {
-    const QByteArray elsewhere = R"({"userId":"1","password":"2","ip":"10.0.0.1"})";
-    for (const QByteArray& content : {QByteArray("x"), QByteArray("\0\3[1]", 5),
-                                      QByteArray(1, '\0') + static_cast<char>(elsewhere.size()) + elsewhere}) {
+// A guest file may be the only key to its account, so one that can no longer sign in is set aside, never destroyed.
+TEST_F(SignIn, NoGuestFileIsEverDestroyed) {
+    const auto signUp = [this](const QString& name) {
+        drive("tap GUEST LOGIN\ntap Enter first name\ntype " + name + "\ntap OKAY\ntap #avatar3\ntap OKAY");
+    };
+    const auto guestFile = [this] { return files().read("user.txt").value(); };
+    // Once, as a fault on the web server's side would.
+    const auto startTurnedDown = [this] {
+        sandbox().overrideWeb(SESSION, 200, R"({"success":false,"code":"LOGIN_FAILED","message":"Try again"})");
+        launch();
+        drive("wait INVALID DETAILS\ntap OKAY");
+        sandbox().restoreWeb(SESSION);
+    };
+    const auto startRefusing = [this](const QByteArray& content) {
         files().write("user.txt", content);
         launch();
         drive("wait FAILED TO LOGIN, INVALID DETAILS\ntap OKAY\nwait GUEST LOGIN");
         EXPECT_FALSE(files().exists("user.txt"));
+        return QList{content};
+    };
+    // Leaves the player on the login screen, with the first guest's file kept as "user.refused".
+    const auto twoGuestsEachTurnedDown = [&] {
+        launch();
+        signUp("Ada_7");
+        waitForLobby();
+        QList kept{guestFile()};
+        startTurnedDown();
+        signUp("Zed_9");
+        waitForLobby();
+        kept << guestFile();
+        startTurnedDown();
+        return kept;
+    };
+    const auto asWritten = [](const QByteArray& text) {
+        return QByteArray(1, '\0') + static_cast<char>(text.size()) + text;
+    };
+    const QByteArray elsewhere = R"({"userId":"1","password":"2","ip":"10.0.0.1"})";
+    const struct {
+        const char* road;
+        std::function<QList<QByteArray>()> earlierFiles;
+    } roads[] = {
+        {"two refusals with two sign-ups",
+         [&] {
+             const QList kept = twoGuestsEachTurnedDown();
+             signUp("Bob_9");
+             waitForLobby();
+             return kept;
+         }},
+        {"a sign-up whose write fails with an earlier copy there",
+         [&] {
+             const QList kept = twoGuestsEachTurnedDown();
+             simulator().keyStore.locked = true;
+             signUp("Bob_9");
+             drive("wait Couldn't connect to server.");
+             simulator().keyStore.locked = false;
+             return kept;
+         }},
+        {"two unopened files",
+         [&] {
+             launch();
+             signUp("Ada_7");
+             waitForLobby();
+             QList kept{guestFile()};
+             FileStore keys(simulator().storageDir() + "/../keystore");
+             const QByteArray key = keys.read("key").value();
+             keys.remove("key");
+             launch();
+             drive("wait INVALID DETAILS\ntap OKAY");
+             signUp("Zed_9");
+             waitForLobby();
+             kept << guestFile();
+             keys.write("key", key);
+             launch();
+             drive("wait INVALID DETAILS\ntap OKAY\nwait GUEST LOGIN");
+
+             // With the key back, the file set aside first signs in again once it is "user.txt".
+             files().write("user.txt", files().read("user.unopened").value());
+             launch();
+             waitForLobby();
+             EXPECT_EQ(UsersData::Instance().userName(), "Ada_7");
+             return kept;
+         }},
+        {"a turned-down file and the social network",
+         [&] {
+             giveGuestAccount();
+             QList kept{guestFile()};
+             startTurnedDown();
+             drive("tap For full features");
+             waitForLobby();
+             EXPECT_FALSE(files().exists("user.txt")) << "the social network's player needs no file";
+             return kept;
+         }},
+        {"a file saved for another server", [&] { return startRefusing(asWritten(elsewhere)); }},
+        {"a file cut short", [&] { return startRefusing(asWritten(R"({"userId":"1","password":"2"})").chopped(6)); }},
+    };
+    for (const auto& [road, earlierFiles] : roads) {
+        prepare();
+        const QList<QByteArray> earlier = earlierFiles();
+        const QStringList names = files().list().keys();
+        for (qsizetype file = 0; file < earlier.size(); ++file) {
+            const auto holds = [&](const QString& name) { return files().read(name) == earlier[file]; };
+            EXPECT_TRUE(std::ranges::any_of(names, holds))
+                << road << ": guest file " << file + 1 << " is gone; on the device: " << names.join(", ").toStdString();
+        }
     }
 }
 

@@ -54,3 +54,19 @@ TEST(FileStore, TakesNoPaths) {
     for (const char* name : {"../a.txt", "..", "b/a.txt", ""})
         EXPECT_FALSE(files.write(name, "x")) << name;
 }
+
+TEST(FileStore, SetsAsideUnderANameThatNoFileHolds) {
+    const QTemporaryDir directory;
+    FileStore files(directory.path());
+    for (const QByteArray content : {"first", "second", "third"}) {
+        files.write("a", content);
+        files.setAside("a", "a.old");
+    }
+    files.write("a", "fourth");
+    EXPECT_FALSE(files.rename("a", "a.old")) << "a rename never replaces a file";
+    EXPECT_EQ(files.read("a.old"), "first");
+    EXPECT_EQ(files.read("a.old.2"), "second");
+    EXPECT_EQ(files.read("a.old.3"), "third");
+    EXPECT_EQ(files.read("a"), "fourth");
+    EXPECT_EQ(files.setAside("missing", "a.old"), QString());
+}

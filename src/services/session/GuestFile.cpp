@@ -14,8 +14,8 @@ namespace GuestFile {
 namespace {
 
 const QString NAME = "user.txt";
-/// Some key services report a locked key as missing, so a file that will not open is set aside, not destroyed.
-const QString SET_ASIDE = "user.unopened";
+/// Some key services report a locked key as missing, so a file that will not open may well open again later.
+const QString UNOPENED = "user.unopened";
 const QString REFUSED = "user.refused";
 
 /// The text follows its length in bytes, as a big-endian 16-bit number.
@@ -46,11 +46,11 @@ void read(std::function<void(Outcome, const Credentials&)> done) {
     Kernel::protectedStorage().read(NAME, [done = std::move(done)](Status status, const QByteArray& content) {
         if (status == Status::Unavailable)
             return done(Outcome::Unavailable, {});
-        if (status == Status::Unopenable)
-            Kernel::storage().rename(NAME, SET_ASIDE);
-        if (const auto credentials = parse(content))
+        if (const auto credentials = status == Status::Ok ? parse(content) : std::nullopt)
             return done(Outcome::Accepted, *credentials);
-        remove();
+        // A file that stays where it is would be read again and again, so it is only refused once it has moved.
+        if (Kernel::storage().setAside(NAME, status == Status::Unopenable ? UNOPENED : REFUSED).isEmpty())
+            return done(Outcome::Unavailable, {});
         done(Outcome::Refused, {});
     });
 }
@@ -67,18 +67,23 @@ void write(const Credentials& credentials, std::function<void(bool)> done, bool 
     qToBigEndian(static_cast<quint16>(text.size()), prefix.data());
     FileStore& files = Kernel::storage();
     const auto old = keepOld ? files.read(NAME) : std::nullopt;
-    if (old && !files.write(REFUSED, *old))
+    const QString copy = old ? files.unusedName(REFUSED) : QString();
+    if (old && !files.write(copy, *old))
         return done(false);
-    const bool copied = old.has_value();
-    Kernel::protectedStorage().write(NAME, prefix + text, [copied, done = std::move(done)](bool written) {
-        if (copied && !written)
-            Kernel::storage().remove(REFUSED);
+    Kernel::protectedStorage().write(NAME, prefix + text, [old, copy, done = std::move(done)](bool written) {
+        // The copy is dropped only while the file itself still holds the same bytes.
+        if (old && !written && Kernel::storage().read(NAME) == old)
+            Kernel::storage().remove(copy);
         done(written);
     });
 }
 
 void remove() {
     Kernel::storage().remove(NAME);
+}
+
+void setAside() {
+    Kernel::storage().setAside(NAME, REFUSED);
 }
 
 } // namespace GuestFile

@@ -15,15 +15,22 @@ struct Credentials {
 
 enum class Outcome {
     Accepted,
-    Refused,    ///< unreadable, or made for another server; the file is gone now
-    Unavailable ///< the key store is locked or unreachable; the file is untouched
+    Refused,    ///< unreadable, or made for another server; the file is set aside now
+    Unavailable ///< the key store is locked or unreachable, or the file cannot be moved; it is untouched
 };
+
+// No guest file is ever destroyed, since its account may yet come back: one that can no longer sign in is set aside
+// under a name of its own, with its bytes as they were ("user.unopened" when its key is gone, "user.refused" when it
+// cannot be read or the web server turned it down, then "user.refused.2" and so on).
 
 [[nodiscard]] bool exists();
 void read(std::function<void(Outcome, const Credentials&)> done);
-/// `keepOld`: a file that the web server turned down is kept as "user.refused" before a new guest replaces it, since
-/// its account may yet come back. A failed write leaves no copy.
+/// `keepOld`: the file that a new guest replaces is kept beside it first, as a turned-down file. A failed write leaves
+/// every file as it was.
 void write(const Credentials& credentials, std::function<void(bool written)> done, bool keepOld = false);
+/// For a file whose account has moved on with its player.
 void remove();
+/// For a file that the web server turned down.
+void setAside();
 
 } // namespace GuestFile

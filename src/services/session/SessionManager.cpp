@@ -177,8 +177,10 @@ void SessionManager::onSessionReply(const HttpReply& reply) {
         _guestRefusal.reset();
     };
     if (isFacebookUser) {
+        // A guest's account moves to the social network with the player. A turned-down file's id was not sent, so
+        // that file is still the only key to its account.
+        _guestRefusal ? GuestFile::setAside() : GuestFile::remove();
         adopt();
-        GuestFile::remove();
         return succeed();
     }
 
