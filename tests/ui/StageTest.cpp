@@ -3,6 +3,7 @@
 #include "ui/art/Art.h"
 #include "ui/art/AvatarTDW.h"
 #include "ui/art/LoadingSprite.h"
+#include "ui/art/TextureCache.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
@@ -128,6 +129,15 @@ TEST_F(Stage, ASymmetricPictureDrawsItsRightHalfAsTheLeftOnesMirrorImage) {
                                                {71, Qt::red}, {120, Qt::red}, {137, Qt::blue}};
     for (const auto& [x, colour] : cases)
         EXPECT_EQ(shot.pixelColor(art.mapToScene({x, 40}).toPoint()), colour) << x;
+}
+
+// The shared texture exists only with a GPU, which the tests do without; its size is a rule of the art's scale.
+TEST(SharedTexture, IsSizedByTheArtsScale) {
+    const std::pair<int, std::pair<int, int>> cases[] = {{1, {1024, 512}}, {2, {1024, 512}}, {4, {1536, 1024}}};
+    for (const auto& [scale, pixels] : cases) {
+        const QSize atlas = TextureCache::atlasFor(scale);
+        EXPECT_EQ(std::pair(atlas.width(), atlas.height()), pixels) << scale << "x art";
+    }
 }
 
 TEST_F(Stage, ADisposedViewFallsSilentAtOnce) {
