@@ -3,7 +3,6 @@
 #include "ui/art/Art.h"
 #include "ui/art/AvatarTDW.h"
 #include "ui/art/LoadingSprite.h"
-#include "ui/art/TextureCache.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
@@ -131,15 +130,6 @@ TEST_F(Stage, ASymmetricPictureDrawsItsRightHalfAsTheLeftOnesMirrorImage) {
         EXPECT_EQ(shot.pixelColor(art.mapToScene({x, 40}).toPoint()), colour) << x;
 }
 
-// The shared texture exists only with a GPU, which the tests do without; its size is a rule of the art's scale.
-TEST(SharedTexture, IsSizedByTheArtsScale) {
-    const std::pair<int, std::pair<int, int>> cases[] = {{1, {1024, 512}}, {2, {1024, 512}}, {4, {1536, 1024}}};
-    for (const auto& [scale, pixels] : cases) {
-        const QSize atlas = TextureCache::atlasFor(scale);
-        EXPECT_EQ(std::pair(atlas.width(), atlas.height()), pixels) << scale << "x art";
-    }
-}
-
 TEST_F(Stage, ADisposedViewFallsSilentAtOnce) {
     int heard = 0;
     const QPointer view = stage().add<View>();
@@ -168,6 +158,22 @@ TEST_F(Stage, AShotHasTheDevicesPixels) {
         drive("wait For full features");
         EXPECT_EQ(driver().shot().size(), pixels) << device;
         EXPECT_EQ(sees("GUEST LOGIN"), !simulator().device().isAndroid()) << device;
+    }
+}
+
+// The shared texture exists only with a GPU, which the tests do without, so this reads the size that Qt is given.
+TEST_F(Stage, EachClientSizesTheSharedTextureByItsArtsScale) {
+    const std::pair<const char*, std::pair<int, int>> devices[] = {{"ios-tablet", {1536, 1024}},
+                                                                   {"ios-phone", {1024, 512}},
+                                                                   {"small-phone", {1024, 512}},
+                                                                   {"ios-tablet", {1536, 1024}}};
+    for (const auto& [device, pixels] : devices) {
+        prepare({.device = device});
+        launch();
+        EXPECT_EQ(std::pair(qEnvironmentVariableIntValue("QSG_ATLAS_WIDTH"),
+                            qEnvironmentVariableIntValue("QSG_ATLAS_HEIGHT")),
+                  pixels)
+            << device;
     }
 }
 
