@@ -39,12 +39,6 @@ View* make() {
 void Main::prepareProcess() {
     // Everything runs on one thread, the drawing too.
     qputenv("QSG_RENDER_LOOP", "basic");
-    // Qt would size the texture that small art shares to the screen.
-    for (const auto& [side, pixels] : {std::pair{"QSG_ATLAS_WIDTH", TextureCache::ATLAS.width()},
-                                       std::pair{"QSG_ATLAS_HEIGHT", TextureCache::ATLAS.height()}}) {
-        if (!qEnvironmentVariableIsSet(side))
-            qputenv(side, QByteArray::number(pixels));
-    }
 #ifdef __GLIBC__
     // Left to itself glibc raises this limit, and a freed picture then never goes back to the system.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
@@ -54,6 +48,7 @@ void Main::prepareProcess() {
 }
 
 Main::Main(const Platform& platform, BuildSettings settings) : _kernel(platform, std::move(settings)) {
+    sizeSharedTexture();
     // Qt scales and converts large pictures, and the software renderer draws them, on a pool of one thread a core,
     // each holding its own stack for half a minute after its last task. Two are as quick for our few large pictures.
     QThreadPool::globalInstance()->setMaxThreadCount(POOLED_THREADS);
@@ -80,7 +75,23 @@ Main::Main(const Platform& platform, BuildSettings settings) : _kernel(platform,
     _root->setRunning(true);
 }
 
-Main::~Main() = default;
+Main::~Main() {
+    for (const QByteArray& side : _sharedTextureSides)
+        qunsetenv(side);
+}
+
+void Main::sizeSharedTexture() {
+    // Qt would size it to the screen. It reads the size whenever the stage's GPU context is made, and the art's scale
+    // is known only now.
+    const QSize atlas = TextureCache::atlasFor(Kernel::metrics().scaleFactor);
+    for (const auto& [side, pixels] :
+         {std::pair{"QSG_ATLAS_WIDTH", atlas.width()}, std::pair{"QSG_ATLAS_HEIGHT", atlas.height()}}) {
+        if (!qEnvironmentVariableIsSet(side)) {
+            qputenv(side, QByteArray::number(pixels));
+            _sharedTextureSides << side;
+        }
+    }
+}
 
 void Main::registerStates() {
     using enum StateId;

@@ -19,6 +19,8 @@ public:
     [[nodiscard]] QQuickWindow& window() { return _window; }
 
 private:
+    /// Sizes the texture that small art shares by the art's scale, unless the environment already does.
+    void sizeSharedTexture();
     void registerStates();
     void showServiceNews();
     void followLifeCycle();
@@ -30,4 +32,7 @@ private:
     InvokeHandler _invokeHandler;
     /// The stage has drawn its first frame and begun loading.
     bool _started = false;
+    /// What `sizeSharedTexture` put in the environment, taken out again when the client goes, so that a client built
+    /// after it, in this process or in one started from it, sizes its own.
+    QByteArrayList _sharedTextureSides;
 };

@@ -27,7 +27,7 @@ StateId firstState() {
 } // namespace
 
 Root::Root(QQuickWindow& window)
-    : _window(window), _textures(std::make_unique<TextureCache>(window, Kernel::wallClock())),
+    : _window(window), _textures(std::make_unique<TextureCache>(window, Kernel::wallClock(), scaleFactor())),
       _stateLayer(std::make_unique<QQuickItem>()), _popupLayer(std::make_unique<PopupManager>()),
       _tableJoin(std::make_unique<TableJoin>()) {
     _engine.addImportPath(u':' + MODULES);

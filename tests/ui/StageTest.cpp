@@ -161,6 +161,22 @@ TEST_F(Stage, AShotHasTheDevicesPixels) {
     }
 }
 
+// The shared texture exists only with a GPU, which the tests do without, so this reads the size that Qt is given.
+TEST_F(Stage, EachClientSizesTheSharedTextureByItsArtsScale) {
+    const std::pair<const char*, std::pair<int, int>> devices[] = {{"ios-tablet", {1536, 1024}},
+                                                                   {"ios-phone", {1024, 512}},
+                                                                   {"small-phone", {1024, 512}},
+                                                                   {"ios-tablet", {1536, 1024}}};
+    for (const auto& [device, pixels] : devices) {
+        prepare({.device = device});
+        launch();
+        EXPECT_EQ(std::pair(qEnvironmentVariableIntValue("QSG_ATLAS_WIDTH"),
+                            qEnvironmentVariableIntValue("QSG_ATLAS_HEIGHT")),
+                  pixels)
+            << device;
+    }
+}
+
 TEST_F(Stage, AvatarsShareOneAddressAndLoadOnlyFromTheWeb) {
     signIn();
     clearStage();

@@ -10,9 +10,21 @@ namespace {
 /// art.
 constexpr qint64 REST_MS = 2000;
 
+/// The shared texture at 1x and 2x.
+constexpr QSize PHONE_ATLAS{1024, 512};
+/// 4x art has four times the pixels of 2x. At the table three times the phone's texture draws it in as few batches as
+/// four times does, and a GPU holds 2 MiB less for it.
+constexpr QSize DENSE_ATLAS{1536, 1024};
+constexpr int DENSE_SCALE = 4;
+
 } // namespace
 
-TextureCache::TextureCache(QQuickWindow& window, WallClock& clock) : _window(window), _clock(clock) {
+QSize TextureCache::atlasFor(int scaleFactor) {
+    return scaleFactor >= DENSE_SCALE ? DENSE_ATLAS : PHONE_ATLAS;
+}
+
+TextureCache::TextureCache(QQuickWindow& window, WallClock& clock, int scaleFactor)
+    : _window(window), _clock(clock), _atlas(atlasFor(scaleFactor)) {
     connect(&window, &QQuickWindow::sceneGraphInvalidated, this, &TextureCache::forget, Qt::DirectConnection);
 }
 
@@ -49,9 +61,9 @@ std::shared_ptr<QSGTexture> TextureCache::get(const QString& key, const std::fun
     return lend(key, std::move(texture));
 }
 
-bool TextureCache::fitsAtlas(QSize pixels) {
+bool TextureCache::fitsAtlas(QSize pixels) const {
     // As the scene graph decides, beside the border it leaves around each picture.
-    const int longest = std::max(ATLAS.width(), ATLAS.height()) / 2;
+    const int longest = std::max(_atlas.width(), _atlas.height()) / 2;
     return pixels.width() < longest && pixels.height() < longest;
 }
 

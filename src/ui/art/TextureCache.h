@@ -14,14 +14,15 @@
 /// again has its picture decoded anew from where it came from.
 class TextureCache : public QObject {
 public:
-    TextureCache(QQuickWindow& window, WallClock& clock);
+    /// `scaleFactor` is the art's, which sizes the texture that small pictures share.
+    TextureCache(QQuickWindow& window, WallClock& clock, int scaleFactor);
     ~TextureCache() override;
     Q_DISABLE_COPY_MOVE(TextureCache)
 
-    /// The one texture that small pictures share, whatever the screen's size. At 2x nearly all of a screen's small art
-    /// fits in it, and a picture that finds no room gets a texture of its own. A GPU holds 2 MiB for it, in place of 8
-    /// on a phone and 16 on a tablet.
-    static constexpr QSize ATLAS{1024, 512};
+    /// The one texture that small pictures share, in pixels, whatever the screen's size; larger for 4x art. Nearly all
+    /// of a screen's small art fits in it, and a picture that finds no room gets a texture of its own. A GPU holds 2
+    /// MiB for it on a phone, in place of 8, and 6 MiB on a tablet, in place of 16.
+    [[nodiscard]] static QSize atlasFor(int scaleFactor);
 
     /// The texture under the key, made of what `decode` gives if there is none; null if that is a null image.
     [[nodiscard]] std::shared_ptr<QSGTexture> get(const QString& key, const std::function<QImage()>& decode);
@@ -34,7 +35,7 @@ private:
         qint64 restingSince = 0;
     };
 
-    [[nodiscard]] static bool fitsAtlas(QSize pixels);
+    [[nodiscard]] bool fitsAtlas(QSize pixels) const;
     /// Frees the resting textures that have a place in the shared texture. False if there were none.
     bool freeRestingInAtlas();
     [[nodiscard]] std::shared_ptr<QSGTexture> lend(const QString& key, std::unique_ptr<QSGTexture> texture);
@@ -44,6 +45,7 @@ private:
 
     QQuickWindow& _window;
     WallClock& _clock;
+    const QSize _atlas;
     std::unordered_map<QString, Entry> _entries;
     /// Counts lost contexts, so that a texture of an earlier one is never lent again.
     int _context = 0;
