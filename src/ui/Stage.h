@@ -2,11 +2,13 @@
 
 #include "core/Markup.h"
 #include "services/Kernel.h"
+#include "ui/text/TextRoom.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-/// What looks know of the stage: its width and height in points, the kind of device and its smallest legible text.
+/// What looks know of the stage: its width and height in points, the kind of device, its smallest legible text, and the
+/// room that a text takes on it.
 class Stage : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -24,4 +26,19 @@ public:
     [[nodiscard]] int smallestText() const { return Kernel::metrics().smallestLegibleSize(); }
 
     Q_INVOKABLE QString safeMarkup(const QString& markup) const { return Markup::sanitize(markup); }
+
+    /// Whether the text in this font at this size fits a box on at most `lines` lines, broken only between words.
+    Q_INVOKABLE bool textFits(const QFont& font, int pixelSize, const QString& text, double width, double height,
+                              int lines) const {
+        return TextRoom::fits(font, pixelSize, text, width, height, lines);
+    }
+    /// Whether the text in this font at this size is too long for one line of the box, which has the height of two.
+    Q_INVOKABLE bool takesSecondLine(const QFont& font, int pixelSize, const QString& text, double width,
+                                     double height) const {
+        return TextRoom::takesSecondLine(font, pixelSize, text, width, height);
+    }
+    /// The width of the text unbroken in this font at this size.
+    Q_INVOKABLE double textWidth(const QFont& font, int pixelSize, const QString& text) const {
+        return TextRoom::width(font, pixelSize, text);
+    }
 };

@@ -29,6 +29,40 @@ protected:
         return found;
     }
 
+    /// Whether the text's box would hold it whole at its legible size: on one line, or, where the box has the height of
+    /// two, on two broken between words.
+    static bool holdsAtLegibleSize(const QQuickItem* item) {
+        QFont font = item->property("font").value<QFont>();
+        font.setPixelSize(item->property("legible").toInt());
+        const QFontMetricsF metrics(font);
+        const QString text = item->property("text").toString();
+        const double width =
+            item->width() - item->property("leftPadding").toDouble() - item->property("rightPadding").toDouble();
+        const double height =
+            item->height() - item->property("topPadding").toDouble() - item->property("bottomPadding").toDouble();
+        if (metrics.horizontalAdvance(text) <= width && metrics.height() <= height)
+            return true;
+        if (2 * metrics.height() > height)
+            return false;
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            if ((text[at] == u' ' || text[at] == u'\u200B') && metrics.horizontalAdvance(text.left(at)) <= width &&
+                metrics.horizontalAdvance(text.mid(at + 1)) <= width)
+                return true;
+        }
+        return false;
+    }
+
+    /// The amounts in sight with a unit of the server's.
+    static QList<const QQuickItem*> amountsWithUnits() {
+        static const QRegularExpression unit("^\\$.*(THOUSAND|MILLION|BILLION)");
+        QList<const QQuickItem*> amounts;
+        for (const sim::Sight sight; const sim::Sight::Thing& thing : sight.things()) {
+            if (unit.match(thing.text).hasMatch())
+                amounts << thing.item;
+        }
+        return amounts;
+    }
+
     /// The widest piece of a text that may not be broken, at the size it is drawn, and the room it has.
     static std::pair<double, double> widestPieceAndRoom(const QQuickItem* item) {
         const QFontMetricsF metrics(sim::Sight::fittedFont(item));
@@ -67,25 +101,54 @@ TEST_F(Legibility, OnTheSmallPhoneNoTextIsUnderNinePixelsNorCut) {
     }
 }
 
-// Amounts shrink as far as they must in the room list, but they are never cut, nor broken inside a word.
+// Amounts shrink as far as they must in the room list and on the leaderboard, but they are never cut, nor broken inside
+// a word.
 TEST_F(Legibility, LongUnitsAreNeverCut) {
     for (const char* device : {"small-phone", "ios-phone", "ios-tablet"}) {
         prepare({.device = device, .bonuses = false});
         sandbox().answerMoneyUnits(LONG_UNITS);
         signIn();
-        for (const char* tab : {"Underworld", "Tournament"}) {
-            drive(QString("tap %1\nadvance 1000").arg(tab));
-            EXPECT_THAT(faults(), IsEmpty()) << device << ' ' << tab;
-            int amounts = 0;
-            for (const sim::Sight sight; const sim::Sight::Thing& thing : sight.things()) {
-                if (!thing.text.startsWith("$") || !thing.text.contains("THOUSAND"))
-                    continue;
-                const auto [widest, room] = widestPieceAndRoom(thing.item);
-                EXPECT_LE(widest, room) << device << ' ' << thing.text.toStdString();
-                ++amounts;
+        for (const char* screen : {"tap Underworld", "tap Tournament", "tap #lobbyLeaderboard"}) {
+            drive(QString("%1\nadvance 1000").arg(screen));
+            EXPECT_THAT(faults(), IsEmpty()) << device << ' ' << screen;
+            const QList<const QQuickItem*> amounts = amountsWithUnits();
+            for (const QQuickItem* amount : amounts) {
+                const auto [widest, room] = widestPieceAndRoom(amount);
+                EXPECT_LE(widest, room) << device << ' ' << amount->property("text").toString().toStdString();
             }
-            EXPECT_GT(amounts, 0) << device << ' ' << tab;
+            EXPECT_GT(amounts.size(), 0) << device << ' ' << screen;
         }
+    }
+}
+
+// An amount stands at 9 pixels or more wherever a second line or the room beside it holds it there: the fee borrows
+// what the name and the players' count leave empty. Only a leaderboard card, too narrow for one line and too short for
+// two, has its amounts shrink further, and never cut.
+TEST_F(Legibility, LongUnitsOnTheSmallPhoneStayLegibleWhereverTheirRoomAllows) {
+    prepare({.device = "small-phone", .bonuses = false});
+    sandbox().answerMoneyUnits(LONG_UNITS);
+    signIn();
+    const struct {
+        const char* screen;
+        const char* script;
+        bool allLegible;
+    } screens[] = {
+        {"Tournament tab", "tap Tournament\nadvance 1000", true},
+        {"leaderboard", "tap Hold'em\nadvance 1000\ntap #lobbyLeaderboard\nadvance 1000", false},
+    };
+    for (const auto& [screen, script, allLegible] : screens) {
+        drive(script);
+        EXPECT_THAT(faults(), IsEmpty()) << screen;
+        const QList<const QQuickItem*> amounts = amountsWithUnits();
+        for (const QQuickItem* amount : amounts) {
+            const std::string text = amount->property("text").toString().toStdString();
+            const auto [widest, room] = widestPieceAndRoom(amount);
+            EXPECT_LE(widest, room) << screen << ": " << text;
+            const double pixels = sim::Sight::drawnPixelSize(amount);
+            EXPECT_TRUE(pixels >= LEGIBLE_PIXELS || (!allLegible && !holdsAtLegibleSize(amount)))
+                << screen << ": " << pixels << " px: " << text;
+        }
+        EXPECT_GT(amounts.size(), 0) << screen;
     }
 }
 

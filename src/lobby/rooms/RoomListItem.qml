@@ -11,6 +11,9 @@ PulseButton {
     required property var cells
     property var columnSizes: []
     property bool highlighted: false
+    readonly property real cellPadding: 2
+    // Between a name and its column's right edge.
+    readonly property real nameClearance: 9
 
     objectName: "room" + roomId
     pulses: false
@@ -25,14 +28,28 @@ PulseButton {
             Caption {
                 required property int index
                 readonly property bool isName: index === 1
-                // The stakes (or the fee), long in a narrow column, borrow the empty margins on either side: the name
-                // keeps clear of its right edge, and the players' count beside them is short and centred.
+                // The stakes (or the fee), long in a narrow column, borrow the room that the centred texts on either
+                // side leave empty, less a gap: the name keeps clear of its right edge, and the players' count beside
+                // them is short.
                 readonly property bool borrows: index === 2
+                readonly property real gapToName: 4
+                readonly property real gapToCount: 3
+
+                // The room that the centred text of column `i`, with these paddings, leaves empty on the near side.
+                function emptyBeside(i: int, nearPadding: real, farPadding: real): real {
+                    const room = row.columnSizes[i] * row.width - nearPadding - farPadding
+                    const drawn = Math.min(room, Stage.textWidth(font, font.pixelSize, row.cells[i] ?? ""))
+                    return nearPadding + Math.max(0, room - drawn) / 2
+                }
 
                 width: row.columnSizes[index] * row.width
                 height: row.height
-                leftPadding: isName ? 2 : borrows ? -5 : 2
-                rightPadding: isName ? 9 : borrows ? -7 : 2
+                leftPadding: isName ? row.cellPadding
+                                    : borrows ? gapToName - emptyBeside(index - 1, row.nameClearance, row.cellPadding)
+                                              : row.cellPadding
+                rightPadding: isName ? row.nameClearance
+                                     : borrows ? gapToCount - emptyBeside(index + 1, row.cellPadding, row.cellPadding)
+                                               : row.cellPadding
                 text: row.cells[index]
                 color: row.highlighted ? "white" : "black"
                 // Only a name may be cut short. Any other cell, an amount with a long unit above all, rather

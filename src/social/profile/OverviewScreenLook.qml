@@ -32,6 +32,7 @@ Item {
             icon: "profileVelmarChip"
             caption: "CHIPS"
             value: look.view.player.chips
+            valueIsAmount: true
             onTriggered: look.view.buyChips()
         }
         OverviewFact {

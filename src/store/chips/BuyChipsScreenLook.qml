@@ -31,6 +31,7 @@ Item {
             anchors { left: bankChip.right; right: parent.right; margins: 6 }
             height: bank.height
             horizontalAlignment: Text.AlignLeft
+            amount: true
             text: look.view.bank
             size: 16
             bold: true
@@ -56,7 +57,14 @@ Item {
                 height: width * implicitHeight / implicitWidth
             }
             Caption { width: parent.width; height: 0.06 * Stage.h; text: look.view.offerTag; color: Theme.warning; bold: true }
-            Caption { width: parent.width; height: 0.08 * Stage.h; text: look.view.offerAmount; size: 20; bold: true }
+            Caption {
+                width: parent.width
+                height: 0.08 * Stage.h
+                amount: true
+                text: look.view.offerAmount
+                size: 20
+                bold: true
+            }
             Item {
                 width: parent.width
                 height: 0.11 * Stage.h

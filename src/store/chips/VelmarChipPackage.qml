@@ -27,6 +27,7 @@ Item {
         anchors { left: chip.right; leftMargin: 6; verticalCenter: chip.verticalCenter }
         width: 0.36 * row.width
         horizontalAlignment: Text.AlignLeft
+        amount: true
         text: row.amount + " CHIPS"
         bold: true
     }

@@ -26,11 +26,19 @@ SkinButton {
         horizontalAlignment: Text.AlignLeft
         bold: true
     }
+    // A price that its own room cannot hold at the legible size, as with a long unit, takes the room that the lines of
+    // whom it is for leave empty.
     Caption {
         id: price
-        anchors { left: whom.right; right: parent.right; leftMargin: 2; rightMargin: 8 }
+        readonly property real gap: 2
+        readonly property bool borrows: !Stage.textFits(font, legible, text, button.width - anchors.rightMargin
+                                                        - (whom.x + whom.width + gap), height, 2)
+
+        anchors { left: whom.left; right: parent.right; rightMargin: 8 }
+        anchors.leftMargin: (borrows ? Math.min(whom.width, whom.contentWidth + 2 * gap) : whom.width) + gap
         height: button.height
         horizontalAlignment: Text.AlignRight
+        amount: true
         size: 16
         bold: true
     }

@@ -40,6 +40,7 @@ Item {
         insetX: 7
         insetY: 7
         label: tile.priceText
+        labelIsAmount: true
         labelSize: 16
         onTriggered: tile.bought()
     }

@@ -35,6 +35,7 @@ PopupFrame {
             y: 0.42 * box.height
             width: box.width - 16
             height: 0.52 * box.height
+            amount: true
             text: look.view.prize(box.place)
             size: 30
             bold: true
@@ -44,6 +45,7 @@ PopupFrame {
         id: fact
         required property string header
         required property string text
+        property bool amount: false
 
         height: parent.height
 
@@ -53,6 +55,7 @@ PopupFrame {
             y: 0.38 * fact.height
             width: fact.width - 20
             height: 0.54 * fact.height
+            amount: fact.amount
             text: fact.text
             size: 40
         }
@@ -89,7 +92,7 @@ PopupFrame {
         width: table.width / 2
         height: table.height
 
-        Fact { width: parent.width; header: "yourChipsHeader"; text: look.view.bankText }
+        Fact { width: parent.width; header: "yourChipsHeader"; text: look.view.bankText; amount: true }
     }
     GreenButton {
         id: buy

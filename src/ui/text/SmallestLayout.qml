@@ -1,8 +1,9 @@
 import QtQuick
 import Velmar.Ui
 
-// A label's text laid out, unseen, at the smallest size the label may shrink to: the room that label needs at least.
-// Its content width and height tell a box whether it must grow, or give its label a second line.
+// A label's text laid out, unseen, at the smallest size the label may shrink to, or an amount's at the legible size
+// below which it shrinks only as a last resort: the room that label needs at least. Its content width and height tell a
+// box whether it must grow, or give its label a second line.
 Caption {
     required property Caption label
     property bool wrapped: false
@@ -15,6 +16,6 @@ Caption {
     wraps: wrapped
     wrapMode: Text.WordWrap
     fontSizeMode: Text.FixedSize
-    font.pixelSize: label.minimumPixelSize
+    font.pixelSize: label.amount ? label.legible : label.minimumPixelSize
     elide: Text.ElideNone
 }
