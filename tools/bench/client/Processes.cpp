@@ -24,7 +24,7 @@ constexpr double START_BUDGET_FACTOR = 1.2;
 constexpr double GPU_MEMORY_BUDGET_MIB = 52;
 /// Above the floor, when nothing in the process draws with OpenGL: the nearest this machine comes to a phone.
 constexpr double SOFTWARE_MEMORY_BUDGET_MIB = 26;
-/// Seated on their turn at the full table, on a tablet, whose art is four times the size of a phone's at 1x.
+/// Seated on their turn at the full table, on a tablet, which draws its art at 4x.
 constexpr double TABLET_DRAW_CALL_BUDGET = 60;
 constexpr int WARM_UP_RUNS = 2;
 constexpr qint64 SETTLING_MS = 1000;
@@ -253,11 +253,10 @@ void measureProcesses(Report& report) {
         std::cout << "; the floor played " << floorSounds << ", and without OpenGL " << softwareFloor.sounds
                   << std::endl;
 
-    // A tablet draws the same table with art four times the size of 1x, which the shared texture holds less of.
+    // The same moment on a tablet, whose larger art the shared texture holds less of.
     const Outcome onTablet = seated(gpu, "ios-tablet");
     report.add("draw calls at that table on a tablet", onTablet.drawCalls, TABLET_DRAW_CALL_BUDGET, "",
-               QString::asprintf("seated on their turn; resident memory %.2f MiB, floor + %.2f, for the record",
-                                 onTablet.residentMiB, onTablet.residentMiB - gpuFloor));
+               QString::asprintf("on their turn; resident memory %.2f MiB, for the record", onTablet.residentMiB));
     if (onTablet.point != onGpu.point)
         std::cout << "       the tablet read at " << qPrintable(onTablet.point) << std::endl;
 }
