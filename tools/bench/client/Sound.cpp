@@ -7,7 +7,6 @@
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QStandardPaths>
-#include <QThread>
 
 #include <csignal>
 
@@ -18,7 +17,7 @@ namespace {
 
 constexpr int START_PATIENCE_MS = 10'000;
 constexpr int STOP_PATIENCE_MS = 5'000;
-constexpr unsigned long POLL_MS = 20;
+constexpr int POLL_MS = 20;
 
 [[noreturn]] void cannotStart(const QString& why) {
     throw std::runtime_error("The bench's sound server did not start, so nothing can be measured with sound: " +
@@ -37,17 +36,26 @@ SoundServer::SoundServer() {
     if (!_folder.isValid())
         cannotStart("no folder for it.");
     const QString socket = _folder.filePath("native");
+    // What it prints goes to a file, read only when it fails, rather than into the memory of the bench, which the soak
+    // counts.
+    const QString log = _folder.filePath("log");
+    const auto said = [&log] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+    };
 
+    // It keeps its files in its own folder,
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_STATE_HOME"})
         environment.insert(variable, _folder.path());
     environment.insert("PULSE_RUNTIME_PATH", _folder.filePath("runtime"));
     environment.insert("PULSE_STATE_PATH", _folder.filePath("state"));
-    // Nor does it look for a desktop's message bus, which the display would have it start.
+    // and looks for no desktop's message bus, which the display would have it start.
     for (const char* variable : {"PULSE_SERVER", "DISPLAY", "DBUS_SESSION_BUS_ADDRESS"})
         environment.remove(variable);
     _server.setProcessEnvironment(environment);
     _server.setProcessChannelMode(QProcess::MergedChannels);
+    _server.setStandardOutputFile(log);
     // Should the bench die, its server goes with it.
     _server.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     _server.start(program, {"-n", "--daemonize=no", "--use-pid-file=no", "--system=no", "--exit-idle-time=-1",
@@ -57,17 +65,17 @@ SoundServer::SoundServer() {
     if (!_server.waitForStarted())
         cannotStart(_server.errorString());
 
-    for (const QDeadlineTimer deadline(START_PATIENCE_MS);; QThread::msleep(POLL_MS)) {
+    for (const QDeadlineTimer deadline(START_PATIENCE_MS);; _server.waitForFinished(POLL_MS)) {
         if (_server.state() != QProcess::Running)
-            cannotStart("it ended at once, saying\n" + QString::fromLocal8Bit(_server.readAll()));
+            cannotStart("it ended at once, saying\n" + said());
         if (deadline.hasExpired()) {
             _server.kill();
             _server.waitForFinished();
-            cannotStart("it opened no socket, saying\n" + QString::fromLocal8Bit(_server.readAll()));
+            cannotStart("it opened no socket, saying\n" + said());
         }
         QLocalSocket probe;
         probe.connectToServer(socket);
-        if (probe.waitForConnected(static_cast<int>(POLL_MS)))
+        if (probe.waitForConnected(POLL_MS))
             break;
     }
 
