@@ -2,6 +2,7 @@
 
 #include "bench/client/Player.h"
 #include "bench/client/Popups.h"
+#include "bench/client/Sound.h"
 #include "bench/client/WorkMeter.h"
 #include "services/ServerTidewire.h"
 #include "ui/Root.h"
@@ -123,13 +124,15 @@ void measureTouches(Report& report, Player& player) {
 
 void measureFrames(Report& report) {
     const QTemporaryDir data;
-    Player player({.dataDir = data.path(), .bonuses = false});
+    CountingAudio audio;
+    Player player({.dataDir = data.path(), .bonuses = false}, &audio);
     player.signUp();
     WorkMeter meter(player);
     measureStillness(report, player);
     measureHand(report, player, meter);
     measureBuilding(report, player, meter);
     measureTouches(report, player);
+    audio.checkHeard();
 }
 
 } // namespace bench

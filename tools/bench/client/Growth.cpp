@@ -1,6 +1,7 @@
 #include "bench/client/Frames.h"
 #include "bench/client/Player.h"
 #include "bench/client/Resident.h"
+#include "bench/client/Sound.h"
 #include "bench/client/WorkMeter.h"
 #include "sandbox/accounts/Account.h"
 #include "services/ServerTidewire.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <iostream>
 
 #include <malloc.h>
 
@@ -149,7 +151,8 @@ QList<Usage> warmUp(Player& player) {
 
 void measureGrowth(Report& report) {
     const QTemporaryDir data;
-    Player player({.dataDir = data.path(), .bonuses = false});
+    CountingAudio audio;
+    Player player({.dataDir = data.path(), .bonuses = false}, &audio);
     player.signUp();
     player.drawWhileMoving(FRAME_EVERY_MS);
     sandbox::Sandbox& servers = *player.simulator().sandbox();
@@ -172,6 +175,9 @@ void measureGrowth(Report& report) {
     report.add("growth of the heap", after.heapMiB - before.heapMiB, GROWTH_BUDGET_MIB, "MiB", "sandbox included");
     report.add("growth of resident memory", after.residentMiB - before.residentMiB, GROWTH_BUDGET_MIB, "MiB",
                "sandbox included");
+    audio.checkHeard();
+    std::cout << "       the soak played " << audio.played() << " sounds through " << audio.voices() << " voices"
+              << std::endl;
 }
 
 } // namespace bench

@@ -2,10 +2,13 @@
 
 #include "bench/client/Player.h"
 #include "bench/client/Resident.h"
+#include "bench/client/Sound.h"
+#include "bench/client/WorkMeter.h"
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QSGRendererInterface>
 #include <QTemporaryDir>
 
 #include <iostream>
@@ -21,6 +24,8 @@ constexpr double START_BUDGET_FACTOR = 1.2;
 constexpr double GPU_MEMORY_BUDGET_MIB = 52;
 /// Above the floor, when nothing in the process draws with OpenGL: the nearest this machine comes to a phone.
 constexpr double SOFTWARE_MEMORY_BUDGET_MIB = 26;
+/// Seated on their turn at the full table, on a tablet, which draws its art at 4x.
+constexpr double TABLET_DRAW_CALL_BUDGET = 60;
 constexpr int WARM_UP_RUNS = 2;
 constexpr qint64 SETTLING_MS = 1000;
 /// Runs each seated client under this command, such as a profiler.
@@ -30,11 +35,21 @@ constexpr char WRAPPER[] = "VELMAR_BENCH_WRAPPER";
 constexpr char STEP[] = "step ";
 /// The seated client's job.
 constexpr char SEATED[] = "--seated-turn";
+/// What a client writes before its figure, each followed by a number: the sounds it played, and with OpenGL the
+/// draw calls of a frame of the scene it read.
+constexpr char PLAYED[] = "played ";
+constexpr char DRAWS[] = "draws ";
+/// What the floor writes at its first frame, long before its figure: it then plays a sound and waits for its end.
+constexpr char DRAWN[] = "drawn";
+/// The sound that the floor plays: the table's shortest, and its commonest.
+constexpr char FLOOR_SOUND[] = "/assets/sounds/deal.wav";
 
 struct Outcome {
-    double ms;
+    double ms; ///< To the first frame, where the program says when that was, and otherwise to the figure.
     double residentMiB;
     QString point; ///< Where the game stood at the figure, for a stepped run.
+    int sounds = -1;
+    int drawCalls = -1;
 };
 
 /// Serves the sockets until nothing is left to do, as the driver does between frames.
@@ -58,7 +73,11 @@ Outcome run(const QString& program, const QStringList& arguments, sandbox::Sandb
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QEventLoop loop;
     std::optional<double> figure;
+    std::optional<double> drawnMs;
     QString point;
+    int sounds = -1;
+    int drawCalls = -1;
+    QElapsedTimer clock;
     // Stepped, the sandbox serves only when the client asks, so that its answers come at the same moment of every
     // run. What the client sent before it asked is served first, and what the sandbox sends is on its way before the
     // client hears that the step is done.
@@ -77,6 +96,12 @@ Outcome run(const QString& program, const QStringList& arguments, sandbox::Sandb
             bool number = false;
             if (pace == Pace::Stepped && line.startsWith(STEP)) {
                 step(line.mid(qstrlen(STEP)).toLongLong());
+            } else if (line == DRAWN && !drawnMs) {
+                drawnMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+            } else if (line.startsWith(PLAYED)) {
+                sounds = line.mid(qstrlen(PLAYED)).toInt();
+            } else if (line.startsWith(DRAWS)) {
+                drawCalls = line.mid(qstrlen(DRAWS)).toInt();
             } else if (const double value = line.toDouble(&number); number && !figure) {
                 figure = value;
                 if (describe)
@@ -86,7 +111,6 @@ Outcome run(const QString& program, const QStringList& arguments, sandbox::Sandb
         }
     });
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-    QElapsedTimer clock;
     QTimer ticker;
     ticker.callOnTimeout([&, start = servers.now()] { servers.advance(start + clock.elapsed() - servers.now()); });
     if (pace == Pace::Real)
@@ -104,7 +128,8 @@ Outcome run(const QString& program, const QStringList& arguments, sandbox::Sandb
     } else {
         loop.exec();
     }
-    const Outcome outcome{static_cast<double>(clock.nsecsElapsed()) / 1e6, figure.value_or(0), point};
+    const Outcome outcome{drawnMs.value_or(static_cast<double>(clock.nsecsElapsed()) / 1e6), figure.value_or(0), point,
+                          sounds, drawCalls};
     process.waitForFinished(-1);
     if (outcome.residentMiB <= 0)
         throw std::runtime_error(program.toStdString() + " gave no figure.");
@@ -138,6 +163,7 @@ QString describeTurn(const sandbox::Table& table, qint64 ms) {
 void measureProcesses(Report& report) {
     const QTemporaryDir data;
     SystemTime time;
+    // Only servers are run in here; the clients are the processes that it starts.
     sim::SilentAudio audio;
     sim::Simulator host({.dataDir = data.filePath("host"), .bonuses = false}, time, audio);
     sandbox::Sandbox& servers = *host.sandbox();
@@ -161,7 +187,7 @@ void measureProcesses(Report& report) {
                    environment);
     };
     // Each seated client meets servers as new as the last one's, on the same seed, and steps their time itself.
-    const auto seated = [&](const QProcessEnvironment& environment) {
+    const auto seated = [&](const QProcessEnvironment& environment, const QString& device = sim::Options().device) {
         const QString storage = data.filePath(QString("client-%1").arg(++runs));
         sim::Simulator fresh({.dataDir = storage + "-servers", .bonuses = false}, time, audio);
         sandbox::Sandbox& game = *fresh.sandbox();
@@ -170,23 +196,26 @@ void measureProcesses(Report& report) {
         const qint64 start = game.now();
         const Outcome outcome =
             run(QCoreApplication::applicationFilePath(),
-                {SEATED, storage, QString("127.0.0.1:%1").arg(game.gamePort()), game.baseUrl()}, game, environment,
-                Pace::Stepped, [&] { return describeTurn(table, game.now() - start); });
+                {SEATED, storage, QString("127.0.0.1:%1").arg(game.gamePort()), game.baseUrl(), device}, game,
+                environment, Pace::Stepped, [&] { return describeTurn(table, game.now() - start); });
         if (const QStringList errors = game.takeErrors(); !errors.isEmpty())
             throw std::runtime_error("The sandbox refused the seated client: " + errors.join("; ").toStdString());
         return outcome;
     };
     const auto floor = [&](const QProcessEnvironment& environment) {
-        return run(QCoreApplication::applicationDirPath() + "/velmar-bench-floor", {}, servers, environment);
+        return run(QCoreApplication::applicationDirPath() + "/velmar-bench-floor",
+                   {QCoreApplication::applicationDirPath() + FLOOR_SOUND}, servers, environment);
     };
 
     QList<double> floorMs;
     QList<double> floorMiB;
     QList<double> clientMs;
+    int floorSounds = 0;
     for (int i = 0; i < START_RUNS; ++i) {
         const Outcome empty = floor(gpu);
         floorMs << empty.ms;
         floorMiB << empty.residentMiB;
+        floorSounds = empty.sounds;
         clientMs << client("--first-frame", gpu).ms;
     }
     const double startFloor = percentile(floorMs, 50);
@@ -202,22 +231,39 @@ void measureProcesses(Report& report) {
     report.add("resident memory of a seated player on their turn at a full nine-seat table", onGpu.residentMiB,
                gpuFloor + GPU_MEMORY_BUDGET_MIB, "MiB", QString::asprintf("floor %.2f; OpenGL on llvmpipe", gpuFloor));
 
-    const double softwareFloor = floor(software).residentMiB;
+    const Outcome softwareFloor = floor(software);
     const Outcome inSoftware = seated(software);
     report.add("the same without OpenGL in the process", inSoftware.residentMiB,
-               softwareFloor + SOFTWARE_MEMORY_BUDGET_MIB, "MiB",
-               QString::asprintf("floor %.2f; the software renderer", softwareFloor));
+               softwareFloor.residentMiB + SOFTWARE_MEMORY_BUDGET_MIB, "MiB",
+               QString::asprintf("floor %.2f; the software renderer", softwareFloor.residentMiB));
     // Both lines read the same moment of the same hand, and so does every run.
     if (inSoftware.point == onGpu.point)
         std::cout << "       both read at " << qPrintable(onGpu.point) << std::endl;
     else
         std::cout << "       read at " << qPrintable(onGpu.point) << ", and without OpenGL at "
                   << qPrintable(inSoftware.point) << std::endl;
+    if (inSoftware.sounds == onGpu.sounds)
+        std::cout << "       the seated client played " << onGpu.sounds << " sounds";
+    else
+        std::cout << "       the seated client played " << onGpu.sounds << " sounds, and without OpenGL "
+                  << inSoftware.sounds;
+    if (softwareFloor.sounds == floorSounds)
+        std::cout << "; the floor played " << floorSounds << std::endl;
+    else
+        std::cout << "; the floor played " << floorSounds << ", and without OpenGL " << softwareFloor.sounds
+                  << std::endl;
+
+    // The same moment on a tablet, whose larger art the shared texture holds less of.
+    const Outcome onTablet = seated(gpu, "ios-tablet");
+    report.add("draw calls at that table on a tablet", onTablet.drawCalls, TABLET_DRAW_CALL_BUDGET, "",
+               QString::asprintf("on their turn; resident memory %.2f MiB, for the record", onTablet.residentMiB));
+    if (onTablet.point != onGpu.point)
+        std::cout << "       the tablet read at " << qPrintable(onTablet.point) << std::endl;
 }
 
 int runToFirstFrame(const sim::Options& options) {
     SystemTime time;
-    sim::SilentAudio audio;
+    CountingAudio audio;
     sim::Simulator simulator(options, time, audio);
     simulator.launch();
     QObject::connect(&simulator.window(), &QQuickWindow::frameSwapped, reportAndExit);
@@ -226,7 +272,8 @@ int runToFirstFrame(const sim::Options& options) {
 }
 
 int runToSeatedTurn(const sim::Options& options) {
-    Player player(options);
+    CountingAudio audio;
+    Player player(options, &audio);
     player.stepOtherServersWith([](qint64 ms) {
         std::cout << STEP << ms << std::endl;
         if (std::string done; !std::getline(std::cin, done))
@@ -239,8 +286,20 @@ int runToSeatedTurn(const sim::Options& options) {
     player.openAndCloseRaisePicker();
     // The picker's closing has settled, and the turn has most of its time left.
     player.advance(SETTLING_MS);
-    std::cout << residentMiB() << std::endl;
+    const double resident = residentMiB();
     keepMemoryMap("seated");
+    audio.checkHeard();
+    std::cout << PLAYED << audio.played() << std::endl;
+    // Drawn with OpenGL, the same scene is drawn once more with its draw calls counted.
+    QQuickWindow& window = player.simulator().window();
+    if (window.rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL) {
+        WorkMeter meter(player);
+        std::ignore = meter.time([&] { window.update(); });
+        if (meter.drawCalls() == 0)
+            throw std::runtime_error("The seated client drew no frame to count.");
+        std::cout << DRAWS << meter.drawCalls() << std::endl;
+    }
+    std::cout << resident << std::endl;
     // A heap profiler then counts as leaked what was alive at the figure.
     if (qEnvironmentVariableIsSet(WRAPPER))
         std::_Exit(0);

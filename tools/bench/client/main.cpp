@@ -1,5 +1,6 @@
 #include "bench/client/Frames.h"
 #include "bench/client/Processes.h"
+#include "bench/client/Sound.h"
 #include "sim/drive/Driver.h"
 
 #include <QGuiApplication>
@@ -20,20 +21,25 @@ int main(int argc, char** argv) try {
     }
     const QGuiApplication application(argc, argv);
 
-    const sim::Options child{.dataDir = arguments.value(2), .game = arguments.value(3), .web = arguments.value(4)};
+    const sim::Options child{.device = arguments.value(5, sim::Options().device),
+                             .dataDir = arguments.value(2),
+                             .game = arguments.value(3),
+                             .web = arguments.value(4)};
     if (job == "--first-frame")
         return bench::runToFirstFrame(child);
     if (job == "--seated-turn")
         return bench::runToSeatedTurn(child);
 
+    if (!job.isEmpty() && job != "--soak")
+        throw std::runtime_error("Usage: velmar-bench [--soak]");
+    // Every client measured plays its sounds as the app does, into a server that only they play to.
+    const bench::SoundServer sound;
     bench::Report report;
     if (job == "--soak") {
         bench::measureGrowth(report);
-    } else if (job.isEmpty()) {
+    } else {
         bench::measureProcesses(report);
         bench::measureFrames(report);
-    } else {
-        throw std::runtime_error("Usage: velmar-bench [--soak]");
     }
     return report.exitStatus();
 } catch (const std::runtime_error& error) {

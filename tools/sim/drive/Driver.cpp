@@ -62,9 +62,9 @@ void Driver::prepareProcess(Display display) {
     qputenv("QML_DISABLE_DISK_CACHE", "1");
 }
 
-Driver::Driver(const Options& options)
+Driver::Driver(const Options& options, Audio* audio)
     : _animations(std::make_unique<SteppedAnimations>(_time)), _finger(QTest::createTouchDevice()),
-      _simulator(options, _time, _audio) {}
+      _simulator(options, _time, audio ? *audio : _audio) {}
 
 Driver::~Driver() = default;
 

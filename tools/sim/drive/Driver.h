@@ -29,7 +29,8 @@ public:
     /// Call once, before the QGuiApplication is built. Without a display the software renderer draws.
     static void prepareProcess(Display display = Display::None);
 
-    explicit Driver(const Options& options);
+    /// The client plays through `audio` if one is given, and through the silent stand-in otherwise.
+    explicit Driver(const Options& options, Audio* audio = nullptr);
     ~Driver() override;
 
     /// Starts the client, or starts it again on the same data.
@@ -77,6 +78,7 @@ public:
     [[nodiscard]] QImage shot();
 
     [[nodiscard]] Simulator& simulator() { return _simulator; }
+    /// The silent stand-in, which hears the client's sounds unless other audio was given.
     [[nodiscard]] SilentAudio& audio() { return _audio; }
     [[nodiscard]] qint64 now() const { return _time.elapsed(); }
 

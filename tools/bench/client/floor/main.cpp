@@ -1,22 +1,72 @@
 #include "bench/client/Resident.h"
+#include "platform/desktop/SystemAudio.h"
 
+#include <QAudioDevice>
 #include <QGuiApplication>
+#include <QMediaDevices>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QSoundEffect>
+#include <QTimer>
 
 #include <iostream>
 
-/// An empty Qt Quick window. Prints its resident memory as soon as it has drawn a frame.
+namespace {
+
+constexpr int PATIENCE_MS = 10'000;
+
+[[noreturn]] void fail(const char* why) {
+    std::cerr << "The floor " << why << '\n';
+    std::_Exit(1);
+}
+
+} // namespace
+
+/// An empty Qt Quick window that plays the sound file it is given through the app's audio. It prints "drawn" at its
+/// first frame, which is when it plays the sound, and its resident memory once the sound has ended and a frame has
+/// been drawn after that.
 int main(int argc, char** argv) {
     qputenv("QSG_RENDER_LOOP", "basic");
     const QGuiApplication application(argc, argv);
+    const QString sound = QGuiApplication::arguments().value(1);
+    if (sound.isEmpty())
+        fail("needs a sound to play.");
     QQmlApplicationEngine engine;
     engine.loadData("import QtQuick\nWindow { width: 1136; height: 640; color: 'black'; visible: true }");
-    QObject::connect(qobject_cast<QQuickWindow*>(engine.rootObjects().first()), &QQuickWindow::frameSwapped, [] {
-        std::cout << bench::residentMiB() << std::endl;
-        // Beside the full table's, so that the two can be compared mapping by mapping.
-        bench::keepMemoryMap("floor");
-        std::_Exit(0);
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+
+    SystemAudio audio;
+    bool drawn = false;
+    bool heard = false;
+    QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
+        if (heard) {
+            std::cout << "played 1\n" << bench::residentMiB() << std::endl;
+            // Beside the full table's, so that the two can be compared mapping by mapping.
+            bench::keepMemoryMap("floor");
+            std::_Exit(0);
+        }
+        if (std::exchange(drawn, true))
+            return;
+        std::cout << "drawn" << std::endl;
+        // Played as the app plays it, a voice at a time, with the app's check for an output first.
+        if (QMediaDevices::defaultAudioOutput().isNull())
+            fail("has no audio output to play its sound on.");
+        audio.play(sound, 1);
+        auto* voice = audio.findChild<QSoundEffect*>();
+        QObject::connect(voice, &QSoundEffect::statusChanged, [voice] {
+            if (voice->status() == QSoundEffect::Error)
+                fail("could not play its sound.");
+        });
+        // A voice plays from the moment it is asked to, while its file is still being read.
+        if (!voice->isPlaying())
+            fail("did not play its sound.");
+        QObject::connect(voice, &QSoundEffect::playingChanged, [&, voice] {
+            if (!voice->isPlaying()) {
+                heard = true;
+                window->update();
+            }
+        });
     });
+    QTimer::singleShot(PATIENCE_MS, [] { fail("did not hear its sound end."); });
     return QGuiApplication::exec();
 }
