@@ -2,20 +2,35 @@
 
 #include "platform/Audio.h"
 
-#include <QMultiHash>
 #include <QObject>
-
-class QSoundEffect;
+#include <QThread>
 
 /// Plays through the system's default output. Where there is none it plays nothing.
+///
+/// The voices live on a thread of their own: starting one opens a stream and waits for the sound server to take it,
+/// which costs about half a millisecond each time, and the frame loop should not wait for it.
 class SystemAudio : public QObject, public Audio {
 public:
+    SystemAudio();
+    ~SystemAudio() override;
+    Q_DISABLE_COPY_MOVE(SystemAudio)
+
     void play(const QString& file, double volume) override;
     void stopLast() override;
 
-private:
-    QSoundEffect* freeVoice(const QString& file);
+    struct Voices {
+        qsizetype made = 0;
+        qsizetype playing = 0;
+        /// Whose sound could not be read.
+        qsizetype failed = 0;
+    };
+    /// Once every sound asked for so far has started.
+    [[nodiscard]] Voices voices() const;
 
-    QMultiHash<QString, QSoundEffect*> _voices;
-    QSoundEffect* _last = nullptr;
+private:
+    class Player;
+
+    QThread _thread;
+    /// Lives on `_thread`, and only that thread touches it.
+    Player* _player;
 };

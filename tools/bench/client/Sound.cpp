@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QMediaDevices>
-#include <QSoundEffect>
 #include <QStandardPaths>
 
 #include <csignal>
@@ -108,7 +107,7 @@ void CountingAudio::play(const QString& file, double volume) {
 }
 
 qsizetype CountingAudio::voices() const {
-    return _audio.findChildren<QSoundEffect*>().size();
+    return _audio.voices().made;
 }
 
 void CountingAudio::checkHeard() const {
@@ -116,10 +115,8 @@ void CountingAudio::checkHeard() const {
         throw std::runtime_error("The client had no audio output to play its sounds on.");
     if (_played == 0)
         throw std::runtime_error("The client played no sound.");
-    for (const QSoundEffect* voice : _audio.findChildren<QSoundEffect*>()) {
-        if (voice->status() == QSoundEffect::Error)
-            throw std::runtime_error("The client could not play " + voice->source().toLocalFile().toStdString());
-    }
+    if (const qsizetype failed = _audio.voices().failed; failed > 0)
+        throw std::runtime_error("The client could not read " + std::to_string(failed) + " of its sounds.");
 }
 
 } // namespace bench

@@ -6,7 +6,6 @@
 #include <QMediaDevices>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QSoundEffect>
 #include <QTimer>
 
 #include <iostream>
@@ -14,6 +13,8 @@
 namespace {
 
 constexpr int PATIENCE_MS = 10'000;
+/// How often it asks whether its sound is still playing.
+constexpr int LISTEN_MS = 10;
 
 [[noreturn]] void fail(const char* why) {
     std::cerr << "The floor " << why << '\n';
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
 
     SystemAudio audio;
+    QTimer listening;
     bool drawn = false;
     bool heard = false;
     QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
@@ -52,20 +54,20 @@ int main(int argc, char** argv) {
         if (QMediaDevices::defaultAudioOutput().isNull())
             fail("has no audio output to play its sound on.");
         audio.play(sound, 1);
-        auto* voice = audio.findChild<QSoundEffect*>();
-        QObject::connect(voice, &QSoundEffect::statusChanged, [voice] {
-            if (voice->status() == QSoundEffect::Error)
-                fail("could not play its sound.");
-        });
         // A voice plays from the moment it is asked to, while its file is still being read.
-        if (!voice->isPlaying())
+        if (const SystemAudio::Voices voices = audio.voices(); voices.made != 1 || voices.playing != 1)
             fail("did not play its sound.");
-        QObject::connect(voice, &QSoundEffect::playingChanged, [&, voice] {
-            if (!voice->isPlaying()) {
+        listening.callOnTimeout([&] {
+            const SystemAudio::Voices voices = audio.voices();
+            if (voices.failed > 0)
+                fail("could not play its sound.");
+            if (voices.playing == 0) {
+                listening.stop();
                 heard = true;
                 window->update();
             }
         });
+        listening.start(LISTEN_MS);
     });
     QTimer::singleShot(PATIENCE_MS, [] { fail("did not hear its sound end."); });
     return QGuiApplication::exec();
