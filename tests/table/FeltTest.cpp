@@ -16,8 +16,9 @@ QList<int> acrossTheMiddle(const QImage& half, int row, int reach) {
     return grey;
 }
 
-int contrast(const QList<int>& grey) {
-    const auto [least, most] = std::ranges::minmax(grey);
+/// How far apart the least and the most of them lie.
+int spread(const QList<int>& values) {
+    const auto [least, most] = std::ranges::minmax(values);
     return most - least;
 }
 
@@ -37,11 +38,6 @@ std::pair<QList<int>, QList<int>> stitchesAndGaps(const QList<int>& grey) {
     return {stitches, gaps};
 }
 
-int spread(const QList<int>& lengths) {
-    const auto [least, most] = std::ranges::minmax(lengths);
-    return most - least;
-}
-
 } // namespace
 
 // The table draws the felt's right half as the mirror image of its left. The stitching on the rail must still run
@@ -57,8 +53,8 @@ TEST(Felt, TheRailsStitchingRunsEvenlyAcrossTheMirroredMiddle) {
             QList<int> stitching;
             int most = -1;
             for (int row = band * half.height() / 3; row < (band + 1) * half.height() / 3; ++row) {
-                if (QList<int> grey = acrossTheMiddle(half, row, reach); contrast(grey) > most) {
-                    most = contrast(grey);
+                if (QList<int> grey = acrossTheMiddle(half, row, reach); spread(grey) > most) {
+                    most = spread(grey);
                     stitching = std::move(grey);
                 }
             }
