@@ -12,8 +12,10 @@ constexpr qsizetype MAX_VOICES_PER_SOUND = 4;
 class SystemAudio::Player : public QObject {
 public:
     void play(const QString& file, double volume) {
-        if (QMediaDevices::defaultAudioOutput().isNull())
+        if (QMediaDevices::defaultAudioOutput().isNull()) {
+            ++_unheard;
             return;
+        }
         _last = freeVoice(file);
         _last->setVolume(static_cast<float>(volume));
         _last->play();
@@ -25,7 +27,7 @@ public:
     }
 
     [[nodiscard]] Voices voices() const {
-        Voices voices{.made = _voices.size()};
+        Voices voices{.made = _voices.size(), .unheard = _unheard};
         for (const QSoundEffect* voice : _voices) {
             voices.playing += voice->isPlaying() ? 1 : 0;
             voices.failed += voice->status() == QSoundEffect::Error ? 1 : 0;
@@ -49,6 +51,7 @@ private:
 
     QMultiHash<QString, QSoundEffect*> _voices;
     QSoundEffect* _last = nullptr;
+    qsizetype _unheard = 0;
 };
 
 SystemAudio::SystemAudio() : _player(new Player) {

@@ -23,6 +23,8 @@ public:
         qsizetype playing = 0;
         /// Whose sound could not be read.
         qsizetype failed = 0;
+        /// Sounds asked for where there was no output to play them on.
+        qsizetype unheard = 0;
     };
     /// Once every sound asked for so far has started.
     [[nodiscard]] Voices voices() const;

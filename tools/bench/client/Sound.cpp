@@ -1,10 +1,8 @@
 #include "bench/client/Sound.h"
 
-#include <QAudioDevice>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLocalSocket>
-#include <QMediaDevices>
 #include <QStandardPaths>
 
 #include <csignal>
@@ -100,9 +98,6 @@ SoundServer::~SoundServer() {
 
 void CountingAudio::play(const QString& file, double volume) {
     ++_played;
-    // The app's audio plays nothing where there is no output. A reading of such a client would be of one that is
-    // quieter than the app, so it is remembered here and the reading refused.
-    _silent |= QMediaDevices::defaultAudioOutput().isNull();
     _audio.play(file, volume);
 }
 
@@ -111,12 +106,15 @@ qsizetype CountingAudio::voices() const {
 }
 
 void CountingAudio::checkHeard() const {
-    if (_silent)
+    // The app's audio plays nothing where there is no output. A reading of such a client would be of one that is
+    // quieter than the app, so it is refused.
+    const SystemAudio::Voices voices = _audio.voices();
+    if (voices.unheard > 0)
         throw std::runtime_error("The client had no audio output to play its sounds on.");
     if (_played == 0)
         throw std::runtime_error("The client played no sound.");
-    if (const qsizetype failed = _audio.voices().failed; failed > 0)
-        throw std::runtime_error("The client could not read " + std::to_string(failed) + " of its sounds.");
+    if (voices.failed > 0)
+        throw std::runtime_error("The client could not read " + std::to_string(voices.failed) + " of its sounds.");
 }
 
 } // namespace bench

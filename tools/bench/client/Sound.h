@@ -39,7 +39,6 @@ public:
 private:
     SystemAudio _audio;
     int _played = 0;
-    bool _silent = false;
 };
 
 } // namespace bench
