@@ -92,6 +92,33 @@ QString Money::getShortenedXPString(double value) {
     return value < PLAIN_EXPERIENCE_LIMIT ? Convert::toText(value) : getShortenedCashString(value, false);
 }
 
+bool Money::holdsAmount(QStringView text) {
+    const auto followedByUnit = [](QStringView rest) {
+        const auto endsThere = [rest](const QString& unit) {
+            return !unit.isEmpty() && rest.startsWith(unit) &&
+                   (rest.size() == unit.size() || !rest[unit.size()].isLetterOrNumber());
+        };
+        static const QStringList builtIn = builtInUnits(true) + builtInUnits(false) + QStringList{" XP"};
+        return std::ranges::any_of(Instance().Long_Cash_Exts, endsThere) ||
+               std::ranges::any_of(Instance().Short_Cash_Exts, endsThere) || std::ranges::any_of(builtIn, endsThere);
+    };
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (!text[at].isDigit() || (at > 0 && text[at - 1].isDigit()))
+            continue;
+        if (at > 0 && text[at - 1] == u'$')
+            return true;
+        qsizetype end = at;
+        // "1,234.5": a separator belongs to the number only between digits.
+        while (end < text.size() && (text[end].isDigit() || ((text[end] == u',' || text[end] == u'.') &&
+                                                             end + 1 < text.size() && text[end + 1].isDigit())))
+            ++end;
+        if (followedByUnit(text.sliced(end)))
+            return true;
+        at = end;
+    }
+    return false;
+}
+
 QString Time::getTimeCodeStringMMSS(int seconds) {
     seconds = std::max(0, seconds);
     return QString::asprintf("%02d:%02d", seconds / 60, seconds % 60);

@@ -42,6 +42,26 @@ TEST_F(MoneyTest, ServersUnitsApplyToChipsButNotToExperience) {
     EXPECT_EQ(Money::getLongCashString(1500), "1.5G");
 }
 
+TEST_F(MoneyTest, TellsAnAmountFromOtherTexts) {
+    money.Long_Cash_Exts = {"", " THOUSAND"};
+    const std::pair<const char*, bool> cases[] = {
+        {"$5", true},
+        {"CALL\n$175 THOUSAND", true},
+        {"515.625 THOUSAND", true},
+        {"1.5 K", true},
+        {"1,234 XP", true},
+        {"BUY FOR $0.5", true},
+        {"Ada_7", false},
+        {"5/9", false},
+        {"LEVEL 3", false},
+        {"2 Kings", false},
+        {"$", false},
+        {"12 THOUSANDS", false},
+    };
+    for (const auto& [text, amount] : cases)
+        EXPECT_EQ(Money::holdsAmount(QString(text)), amount) << text;
+}
+
 TEST(TimeCode, PadsButDoesNotLimitTheMinutes) {
     EXPECT_EQ(Time::getTimeCodeStringMMSS(75), "01:15");
     EXPECT_EQ(Time::getTimeCodeStringMMSS(6000), "100:00");
