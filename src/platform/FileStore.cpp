@@ -21,11 +21,14 @@ std::optional<QByteArray> FileStore::read(const QString& name) const {
     return file.readAll();
 }
 
+// Unbuffered, so that the system's own answer to each write reaches us: a buffered file takes the bytes in full and
+// fails only when it flushes them, where the commit does not hear of it and links in a file cut short.
 bool FileStore::write(const QString& name, const QByteArray& content) {
     QSaveFile file(pathOf(name));
     return !file.fileName().isEmpty() && _directory.mkpath(_directory.absolutePath()) &&
-           file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-           file.write(content) == content.size() && file.commit();
+           file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+           file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) && file.write(content) == content.size() &&
+           file.error() == QFileDevice::NoError && file.commit();
 }
 
 void FileStore::remove(const QString& name) {

@@ -1,4 +1,5 @@
 #include "platform/desktop/SystemKeyStore.h"
+#include "support/FullDisk.h"
 #include "support/Warnings.h"
 
 #include <QTest>
@@ -73,8 +74,20 @@ TEST(Desktop, WithoutAKeyServiceTheKeyIsAnOwnerOnlyFile) {
     const QTemporaryDir directory;
     SystemKeyStore keys(directory.path());
     std::optional<bool> saved;
-    keys.save("the key", [&](bool ok) { saved = ok; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return saved.has_value(); }, 30'000));
+    const auto save = [&] {
+        saved.reset();
+        keys.save("the key", [&](bool ok) { saved = ok; });
+        return QTest::qWaitFor([&] { return saved.has_value(); }, 30'000);
+    };
+    {
+        const FullDisk full;
+        ASSERT_TRUE(save());
+    }
+    EXPECT_FALSE(*saved) << "on a full disk";
+    EXPECT_FALSE(QFile::exists(directory.filePath("storage.key"))) << "an empty key would seal files for nobody";
+
+    ASSERT_TRUE(save());
+    EXPECT_TRUE(*saved);
 
     QByteArray loaded;
     keys.load([&](KeyStore::Status, const QByteArray& key) { loaded = key; });

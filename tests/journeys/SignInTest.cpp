@@ -3,6 +3,7 @@
 #include "services/ServerTidewire.h"
 #include "services/UsersData.h"
 #include "services/session/SessionManager.h"
+#include "support/FullDisk.h"
 #include "support/Journey.h"
 #include "ui/Root.h"
 
@@ -19,6 +20,24 @@ const QString SIGN_UP = "tap GUEST LOGIN\ntap Enter first name\ntype Player_7\nt
 struct SignIn : Journey {
     FileStore files() { return FileStore(simulator().storageDir()); }
     static QString myId() { return ServerTidewire::Instance().getMyUserName(); }
+
+    /// Every file that the client and the device's key store hold, by folder and name.
+    QMap<QString, QByteArray> everyFile() {
+        QMap<QString, QByteArray> found;
+        for (const QString& folder : {simulator().storageDir(), simulator().storageDir() + "/../keystore"}) {
+            const FileStore store(folder);
+            for (const QString& name : store.list().keys())
+                found.insert(QDir(folder).dirName() + u'/' + name, store.read(name).value_or("(unreadable)"));
+        }
+        return found;
+    }
+
+    static std::string sized(const QMap<QString, QByteArray>& files) {
+        QStringList named;
+        for (const auto& [name, content] : files.asKeyValueRange())
+            named << QString("%1 (%2 bytes)").arg(name).arg(content.size());
+        return named.join(", ").toStdString();
+    }
 
     qsizetype giftDownloads() {
         return std::ranges::count_if(sandbox().webRequests(),
@@ -337,6 +356,62 @@ TEST_F(SignIn, AGuestChoiceThatCameToNothingLeavesTheSocialNetworkUsable) {
     drive("tap GUEST LOGIN\ntap OKAY\ntap LOGIN TO VELMAR POKER");
     waitForLobby();
     EXPECT_EQ(posted(SESSION).last()["isfb"], "1");
+}
+
+// On a full disk every write fails, and none may pass for done: a file cut short would be the end of its account.
+TEST_F(SignIn, AFullDiskCostsNoAccount) {
+    const auto turnedDown = [this] {
+        sandbox().overrideWeb(SESSION, 200, R"({"success":false,"code":"LOGIN_FAILED","message":"Try again"})");
+        launch();
+        drive("wait INVALID DETAILS\ntap OKAY");
+        sandbox().restoreWeb(SESSION);
+    };
+    const struct {
+        const char* road;
+        std::function<void()> before;
+        QString onAFullDisk;
+        QString onceThereIsRoom;
+        bool plays;
+    } roads[] = {
+        // Its first key and the gift pictures are written too, and fail.
+        {"a returning guest of an earlier installation", [this] { giveGuestAccount(); }, {}, {}, true},
+        {"a returning guest", [this] { signIn(); }, {}, {}, true},
+        {"a sign-up after a turned-down file",
+         [&] {
+             signIn();
+             turnedDown();
+         },
+         SIGN_UP + "\nwait Couldn't connect to server.", "tap Reconnect\n" + SIGN_UP, false},
+        {"a new player's sign-up", [this] { launch(); }, SIGN_UP + "\nwait Couldn't connect to server.",
+         "tap Reconnect\n" + SIGN_UP, false},
+    };
+    for (const auto& [road, before, onAFullDisk, onceThereIsRoom, plays] : roads) {
+        prepare();
+        before();
+        const QMap<QString, QByteArray> files = everyFile();
+        {
+            const FullDisk full;
+            if (onAFullDisk.isEmpty())
+                launch();
+            drive(onAFullDisk);
+            if (plays)
+                waitForLobby();
+            EXPECT_EQ(Root::isCurrent(StateId::LobbyState), plays) << road;
+        }
+        EXPECT_TRUE(everyFile() == files) << road << ": " << sized(everyFile()) << " where there were " << sized(files);
+
+        if (!onceThereIsRoom.isEmpty()) {
+            drive(onceThereIsRoom);
+            waitForLobby();
+        }
+        const QString id = plays ? me.id : myId();
+        launch();
+        waitForLobby();
+        EXPECT_EQ(myId(), id) << road;
+        if (files.contains("client/user.txt") && !plays) {
+            EXPECT_TRUE(everyFile().values().contains(files["client/user.txt"])) << road << ": the turned-down file";
+        }
+    }
 }
 
 // A guest file may be the only key to its account, so one that can no longer sign in is set aside, never destroyed.

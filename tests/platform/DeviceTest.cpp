@@ -2,6 +2,7 @@
 #include "platform/FileStore.h"
 #include "platform/StageMetrics.h"
 #include "sim/standins/SimulatedDevice.h"
+#include "support/FullDisk.h"
 #include "support/Warnings.h"
 
 TEST(StageMetrics, FollowTheScreen) {
@@ -53,6 +54,28 @@ TEST(FileStore, TakesNoPaths) {
     EXPECT_EQ(QFile::permissions(files.pathOf("a.txt")) & (QFile::ReadGroup | QFile::ReadOther), 0);
     for (const char* name : {"../a.txt", "..", "b/a.txt", ""})
         EXPECT_FALSE(files.write(name, "x")) << name;
+}
+
+// A write either leaves the new bytes whole or leaves the file as it was, and says so.
+TEST(FileStore, AWriteThatCannotFinishChangesNothingAndSaysSo) {
+    const QTemporaryDir directory;
+    FileStore files(directory.path());
+    ASSERT_TRUE(files.write("a", "the old bytes"));
+    const QByteArray longer(4096, 'x');
+    const std::pair<rlim_t, const char*> limits[] = {{0, "no room at all"}, {100, "room for a part"}};
+    for (const auto& [bytes, room] : limits) {
+        bool written = true;
+        {
+            const FullDisk full(bytes);
+            written = files.write("a", longer);
+            EXPECT_FALSE(files.write("b", longer)) << room;
+        }
+        EXPECT_FALSE(written) << room;
+        EXPECT_EQ(files.read("a"), "the old bytes") << room;
+        EXPECT_THAT(files.list().keys(), testing::ElementsAre("a")) << room << ": nothing half-written is left";
+    }
+    EXPECT_TRUE(files.write("a", longer)) << "once there is room again";
+    EXPECT_EQ(files.read("a"), longer);
 }
 
 TEST(FileStore, SetsAsideUnderANameThatNoFileHolds) {

@@ -137,8 +137,10 @@ bool AccountFile::save(const QList<Account*>& accounts) {
         return true;
 
     QSaveFile file(_path);
-    const bool saved = file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-                       file.write(content) == content.size() && file.commit();
+    // Unbuffered: a buffered file fails only at its flush, which the commit does not hear of.
+    const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                       file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+                       file.write(content) == content.size() && file.error() == QFileDevice::NoError && file.commit();
     if (saved)
         _content = content;
     return saved;
