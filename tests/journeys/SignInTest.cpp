@@ -398,6 +398,8 @@ TEST_F(SignIn, AFullDiskCostsNoAccount) {
                 waitForLobby();
             EXPECT_EQ(Root::isCurrent(StateId::LobbyState), plays) << road;
         }
+        // The sandbox shares the process, and so the full disk; it keeps its accounts in memory meanwhile.
+        EXPECT_THAT(sandbox().takeErrors(), testing::Each(testing::Eq("the accounts cannot be saved"))) << road;
         EXPECT_TRUE(everyFile() == files) << road << ": " << sized(everyFile()) << " where there were " << sized(files);
 
         if (!onceThereIsRoom.isEmpty()) {
@@ -504,6 +506,44 @@ TEST_F(SignIn, NoGuestFileIsEverDestroyed) {
              drive("tap For full features");
              waitForLobby();
              EXPECT_FALSE(files().exists("user.txt")) << "the social network's player needs no file";
+             return kept;
+         }},
+        {"a guest who signs up while a social-network account is there",
+         [&] {
+             launch();
+             drive("tap For full features");
+             waitForLobby();
+             sandbox().failWeb(SESSION);
+             launch();
+             drive("wait Couldn't connect to server.");
+             sandbox().restoreWeb(SESSION);
+             drive("tap Reconnect");
+             signUp("Zed_9");
+             waitForLobby();
+             const QString zed = myId();
+             QList kept{guestFile()};
+             // The network's session is still live, so it signs in, and names Zed_9 as the guest who may move.
+             launch();
+             waitForLobby();
+             EXPECT_EQ(posted(SESSION).last()["guestId"], zed);
+             EXPECT_NE(myId(), zed) << "the network's own account signs in, and Zed_9 stays a guest";
+             launch();
+             waitForLobby();
+             return kept;
+         }},
+        {"a returning guest whose reply names another account",
+         [&] {
+             signIn();
+             QList kept{guestFile()};
+             const sandbox::Credentials other = sandbox().createGuest("Other");
+             sandbox().account(other.id)->password = me.password;
+             sandbox().overrideWeb(SESSION, 200, QString(R"({"success":true,"id":"%1"})").arg(other.id).toUtf8());
+             launch();
+             waitForLobby();
+             sandbox().restoreWeb(SESSION);
+             launch();
+             waitForLobby();
+             EXPECT_EQ(myId(), other.id) << "the file holds whoever signed in last";
              return kept;
          }},
         {"a file saved for another server", [&] { return startRefusing(asWritten(elsewhere)); }},

@@ -78,12 +78,20 @@ void write(const Credentials& credentials, std::function<void(bool)> done, bool 
     });
 }
 
-void remove() {
-    Kernel::storage().remove(NAME);
-}
-
-void setAside() {
-    Kernel::storage().setAside(NAME, REFUSED);
+void leaveWith(const QString& accountId) {
+    const auto before = Kernel::storage().read(NAME);
+    if (!before)
+        return;
+    read([before, accountId](Outcome outcome, const Credentials& credentials) {
+        // A file that changed meanwhile is a new guest's, and a refused one has been set aside by the read.
+        FileStore& files = Kernel::storage();
+        if (files.read(NAME) != before)
+            return;
+        if (outcome == Outcome::Accepted && credentials.userId == accountId)
+            files.remove(NAME);
+        else
+            files.setAside(NAME, REFUSED);
+    });
 }
 
 } // namespace GuestFile

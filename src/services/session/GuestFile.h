@@ -25,12 +25,11 @@ enum class Outcome {
 
 [[nodiscard]] bool exists();
 void read(std::function<void(Outcome, const Credentials&)> done);
-/// `keepOld`: the file that a new guest replaces is kept beside it first, as a turned-down file. A failed write leaves
-/// every file as it was.
+/// `keepOld`: the file that another account's replaces is kept beside it first, as a turned-down file. A failed write
+/// leaves every file as it was.
 void write(const Credentials& credentials, std::function<void(bool written)> done, bool keepOld = false);
-/// For a file whose account has moved on with its player.
-void remove();
-/// For a file that the web server turned down.
-void setAside();
+/// Once the social network's account `accountId` is signed in: the file goes only when it holds that account, which
+/// has moved on with its player. Any other is still the only key to its own account, and is set aside.
+void leaveWith(const QString& accountId);
 
 } // namespace GuestFile

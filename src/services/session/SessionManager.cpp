@@ -177,23 +177,23 @@ void SessionManager::onSessionReply(const HttpReply& reply) {
         _guestRefusal.reset();
     };
     if (isFacebookUser) {
-        // A guest's account moves to the social network with the player. A turned-down file's id was not sent, so
-        // that file is still the only key to its account.
-        _guestRefusal ? GuestFile::setAside() : GuestFile::remove();
+        // A guest's account moves to the social network only where the network has none yet.
+        GuestFile::leaveWith(id);
         adopt();
         return succeed();
     }
 
-    // Failing to rewrite a returning guest's file is harmless while the old one is there. A new guest without a file
-    // would be gone at the next start, so that sign-up fails and leaves everything as it was, for a later try.
-    const bool newGuest = _newGuestName.has_value();
-    const std::function written = [this, adopt, newGuest](bool ok) {
-        if (!ok && (newGuest || !GuestFile::exists()))
+    // Failing to rewrite a returning guest's file is harmless while the old one is there. An account without a file
+    // would be gone at the next start, so a sign-up, or a reply that names another account, fails where its file
+    // cannot be written, and leaves everything as it was, for a later try. The file of another account is kept.
+    const bool sameAccount = !_newGuestName && !_userId.isEmpty() && id == _userId;
+    const std::function written = [this, adopt, sameAccount](bool ok) {
+        if (!ok && (!sameAccount || !GuestFile::exists()))
             return fail("The guest account cannot be saved", ERROR_SERVER_CONNECTION);
         adopt();
         succeed();
     };
-    GuestFile::write({id, _userPasswordToken, false}, whileAlive(_attempt.get(), written), newGuest);
+    GuestFile::write({id, _userPasswordToken, false}, whileAlive(_attempt.get(), written), !sameAccount);
 }
 
 void SessionManager::succeed() {
