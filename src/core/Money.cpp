@@ -98,7 +98,7 @@ bool Money::holdsAmount(QStringView text) {
             return !unit.isEmpty() && rest.startsWith(unit) &&
                    (rest.size() == unit.size() || !rest[unit.size()].isLetterOrNumber());
         };
-        static const QStringList builtIn = builtInUnits(true) + builtInUnits(false) + QStringList{" XP"};
+        static const QStringList builtIn = builtInUnits(true) + builtInUnits(false) + QStringList{" XP", " CHIPS"};
         return std::ranges::any_of(Instance().Long_Cash_Exts, endsThere) ||
                std::ranges::any_of(Instance().Short_Cash_Exts, endsThere) || std::ranges::any_of(builtIn, endsThere);
     };
@@ -112,7 +112,8 @@ bool Money::holdsAmount(QStringView text) {
         while (end < text.size() && (text[end].isDigit() || ((text[end] == u',' || text[end] == u'.') &&
                                                              end + 1 < text.size() && text[end + 1].isDigit())))
             ++end;
-        if (followedByUnit(text.sliced(end)))
+        // A number alone is an amount in its plain form.
+        if (followedByUnit(text.sliced(end)) || (at == 0 && end == text.size()))
             return true;
         at = end;
     }

@@ -17,8 +17,9 @@ public:
     [[nodiscard]] static QString getLongCashString(double value, bool useCustomExts = true);
     /// "9999", "10 K"
     [[nodiscard]] static QString getShortenedXPString(double value);
-    /// Whether the text shows an amount of chips or experience: a number after "$", or one followed by a unit of
-    /// these or of the built-in ones, or by " XP". Labels take their rule for amounts from this, so none can miss it.
+    /// Whether the text shows an amount of chips or experience: a number alone, one after "$", or one followed by a
+    /// unit of these or of the built-in ones, or by " XP" or " CHIPS". Labels take their rule for amounts from this, so
+    /// that none can miss it.
     [[nodiscard]] static bool holdsAmount(QStringView text);
 
     /// The power of 1000 in which the server's chip amounts count.

@@ -79,7 +79,7 @@ Item {
         visible: look.view.chips !== ""
 
         Line { text: "CHIPS"; size: 11; bold: true; color: Theme.warning }
-        Line { width: parent.width; amount: true; text: look.view.chips; size: 16; bold: true }
+        Line { width: parent.width; text: look.view.chips; size: 16; bold: true }
     }
     PulseButton {
         x: chip.x - 4

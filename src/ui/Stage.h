@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Markup.h"
+#include "core/Money.h"
 #include "services/Kernel.h"
 #include "ui/text/TextRoom.h"
 
@@ -25,6 +26,7 @@ public:
     /// In points: no label is drawn smaller, nor shrinks below it.
     [[nodiscard]] int smallestText() const { return Kernel::metrics().smallestLegibleSize(); }
 
+    Q_INVOKABLE bool holdsAmount(const QString& text) const { return Money::holdsAmount(text); }
     Q_INVOKABLE QString safeMarkup(const QString& markup) const { return Markup::sanitize(markup); }
 
     /// Whether the text in this font at this size fits a box on at most `lines` lines, broken only between words.

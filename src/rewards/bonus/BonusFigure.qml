@@ -15,7 +15,6 @@ Column {
         x: 4
         width: figure.width - 8
         height: 0.06 * Stage.h
-        amount: true
         size: 16
         bold: true
         color: Theme.gold

@@ -27,7 +27,6 @@ PopupFrame {
             y: 0.59 * chip.height - height / 2
             width: 0.3 * chip.width
             height: 0.15 * chip.height
-            amount: true
             text: look.view.amount
             size: 40
             bold: true

@@ -5,5 +5,5 @@ import Velmar.Ui
 Art {
     property alias text: figure.text
 
-    Caption { id: figure; anchors.fill: parent; anchors.margins: 3; amount: true; size: 13; color: "black" }
+    Caption { id: figure; anchors.fill: parent; anchors.margins: 3; size: 13; color: "black" }
 }

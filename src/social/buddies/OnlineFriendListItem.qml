@@ -43,7 +43,6 @@ PulseButton {
         wraps: row.cashWraps
         wrapMode: Text.WordWrap
         maximumLineCount: 2
-        amount: true
         text: row.cashText
         fontName: "_sans"
         size: 9

@@ -31,7 +31,6 @@ Item {
     CardLine { middle: 0.575; text: card.rank; color: Theme.gold }
     CardLine {
         middle: 0.675
-        amount: true
         text: card.view.shownFilter === FriendList.ByCash ? "$" + card.cashText : card.xpText + " XP"
     }
     PulseButton {

@@ -8,7 +8,6 @@ Item {
     property alias icon: button.icon
     property alias caption: title.text
     property alias value: figure.text
-    property alias valueIsAmount: figure.amount
     signal triggered
 
     data: [

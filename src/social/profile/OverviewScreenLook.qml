@@ -32,7 +32,6 @@ Item {
             icon: "profileVelmarChip"
             caption: "CHIPS"
             value: look.view.player.chips
-            valueIsAmount: true
             onTriggered: look.view.buyChips()
         }
         OverviewFact {

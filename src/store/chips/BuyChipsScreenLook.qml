@@ -31,7 +31,6 @@ Item {
             anchors { left: bankChip.right; right: parent.right; margins: 6 }
             height: bank.height
             horizontalAlignment: Text.AlignLeft
-            amount: true
             text: look.view.bank
             size: 16
             bold: true
@@ -60,7 +59,6 @@ Item {
             Caption {
                 width: parent.width
                 height: 0.08 * Stage.h
-                amount: true
                 text: look.view.offerAmount
                 size: 20
                 bold: true

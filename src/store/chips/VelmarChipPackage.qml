@@ -27,7 +27,6 @@ Item {
         anchors { left: chip.right; leftMargin: 6; verticalCenter: chip.verticalCenter }
         width: 0.36 * row.width
         horizontalAlignment: Text.AlignLeft
-        amount: true
         text: row.amount + " CHIPS"
         bold: true
     }

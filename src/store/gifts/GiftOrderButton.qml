@@ -38,7 +38,6 @@ SkinButton {
         anchors.leftMargin: (borrows ? Math.min(whom.width, whom.contentWidth + 2 * gap) : whom.width) + gap
         height: button.height
         horizontalAlignment: Text.AlignRight
-        amount: true
         size: 16
         bold: true
     }

@@ -40,7 +40,6 @@ Item {
         insetX: 7
         insetY: 7
         label: tile.priceText
-        labelIsAmount: true
         labelSize: 16
         onTriggered: tile.bought()
     }

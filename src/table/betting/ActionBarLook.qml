@@ -58,7 +58,6 @@ Item {
                 y: parent.height / 1.8 - height / 2
                 width: parent.width - 6
                 height: 16
-                amount: true
                 text: look.view.valueToCall
                 size: 10
                 bold: true

@@ -14,7 +14,6 @@ Item {
         y: level - height / 2
         width: 0.25 * Stage.h
         height: 0.07 * Stage.h
-        amount: true
         size: 16
         bold: true
         style: Text.Outline
@@ -88,7 +87,6 @@ Item {
             y: column.y - height / 2
             width: 0.19 * Stage.h
             height: 24
-            amount: true
             text: look.view.amountText
             size: 18
             bold: true

@@ -57,7 +57,6 @@ PopupFrame {
             y: 0.3 * button.height
             width: button.width - 16
             height: 0.6 * button.height
-            amount: true
             text: button.amount
             size: 38
             bold: true
@@ -79,7 +78,6 @@ PopupFrame {
         x: chip.x + chip.width + 5
         width: 0.22 * Stage.w
         height: look.bodyTop
-        amount: true
         text: look.view.bankText
         size: 18
         horizontalAlignment: Text.AlignLeft

@@ -35,7 +35,6 @@ PopupFrame {
             y: 0.42 * box.height
             width: box.width - 16
             height: 0.52 * box.height
-            amount: true
             text: look.view.prize(box.place)
             size: 30
             bold: true
@@ -45,7 +44,6 @@ PopupFrame {
         id: fact
         required property string header
         required property string text
-        property bool amount: false
 
         height: parent.height
 
@@ -55,7 +53,6 @@ PopupFrame {
             y: 0.38 * fact.height
             width: fact.width - 20
             height: 0.54 * fact.height
-            amount: fact.amount
             text: fact.text
             size: 40
         }
@@ -92,7 +89,7 @@ PopupFrame {
         width: table.width / 2
         height: table.height
 
-        Fact { width: parent.width; header: "yourChipsHeader"; text: look.view.bankText; amount: true }
+        Fact { width: parent.width; header: "yourChipsHeader"; text: look.view.bankText }
     }
     GreenButton {
         id: buy

@@ -44,8 +44,15 @@ void ChipStash::take(double value) {
 }
 
 void ChipStash::show(bool shown) {
-    _shown = shown;
+    const bool before = std::exchange(_shown, shown);
     setVisible(shown);
+    if (before != shown)
+        emit changed();
+}
+
+void ChipStash::setLabelRoom(double points) {
+    if (std::exchange(_labelRoom, points) != points)
+        emit labelRoomChanged();
 }
 
 void ChipStash::SetImageType(const QString& iconType) {
@@ -65,6 +72,7 @@ void ChipStash::movePot(QPointF target, double correctValueToDisplay) {
 
 ChipStash* ChipStash::sendCopy(double amount, QPointF target, double seconds, Ease ease) {
     auto* copy = new ChipStash(amount, _iconType);
+    copy->setLabelRoom(_labelRoom);
     copy->setPosition(position());
     copy->enter(parentItem());
     _flight = glide(tween(copy, seconds), target, ease).then([this, copy] {

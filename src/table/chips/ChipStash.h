@@ -10,6 +10,9 @@ class ChipStash : public View {
     Q_PROPERTY(QString iconType READ iconType NOTIFY changed)
     /// Empty at 0, where the icon alone stands for a check or a fold.
     Q_PROPERTY(QString valueText READ valueText NOTIFY changed)
+    /// How far the amount may reach to the right of the marker's position before it meets another marker that is
+    /// shown, in points.
+    Q_PROPERTY(double labelRoom READ labelRoom NOTIFY labelRoomChanged)
 
 public:
     ChipStash(double value, QString imageType);
@@ -17,6 +20,9 @@ public:
     [[nodiscard]] double value() const { return _value; }
     [[nodiscard]] QString iconType() const { return _iconType; }
     [[nodiscard]] QString valueText() const;
+    [[nodiscard]] double labelRoom() const { return _labelRoom; }
+    [[nodiscard]] bool shown() const { return _shown; }
+    void setLabelRoom(double points);
 
     /// 0 hides the marker, and a new amount fades in.
     void setValue(double value);
@@ -32,6 +38,7 @@ public:
 
 signals:
     void changed();
+    void labelRoomChanged();
 
 private:
     void take(double value);
@@ -41,6 +48,7 @@ private:
     /// The last amount shown since the last move. It outlasts `setValue(0)`, which may come before the sweep.
     double _moveValue;
     QString _iconType;
+    double _labelRoom = 0;
     /// Its own state: `isVisible` is also false while a popup hides the table.
     bool _shown = false;
     Tween _fade;

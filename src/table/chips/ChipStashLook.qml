@@ -10,10 +10,10 @@ Item {
     Caption {
         x: 0.02 * Stage.w
         y: -height / 2
+        width: Math.max(1, look.view.labelRoom - x)
         text: look.view.valueText
         size: 12
         bold: true
-        fontSizeMode: Text.FixedSize
-        elide: Text.ElideNone
+        horizontalAlignment: Text.AlignLeft
     }
 }

@@ -1,5 +1,6 @@
 #include "table/chips/TableChips.h"
 
+#include "services/Kernel.h"
 #include "table/model/Glide.h"
 #include "table/model/TableFacts.h"
 #include "table/seats/Seats.h"
@@ -8,6 +9,12 @@
 namespace {
 
 constexpr double DEALER_MOVE_SECONDS = 0.5;
+/// In stage heights: half a chip, the gap that an amount keeps from the next chip, how far apart two markers may stand
+/// up or down and still be in one row, and the room of an amount with no marker after it.
+constexpr double CHIP_HALF = 0.03;
+constexpr double GAP = 0.01;
+constexpr double ROW_BAND = 0.045;
+constexpr double OPEN_ROOM = 0.3;
 
 /// How an action word of "rTS" shows, reads and sounds.
 struct ActionLook {
@@ -58,8 +65,25 @@ void TableChips::build() {
     onMessage("dealer", &TableChips::onDealer);
 }
 
+// Each amount stands to the right of its chip and reaches no further than the next marker shown in its row, so that
+// amounts side by side stand whole and apart, whatever their units.
+void TableChips::fitLabels() {
+    const double stageHeight = Kernel::metrics().points.height();
+    const QList<ChipStash*> markers = _userStashes + _tableStashes;
+    for (ChipStash* marker : markers) {
+        double room = OPEN_ROOM * stageHeight;
+        for (const ChipStash* other : markers) {
+            const QPointF apart = other->position() - marker->position();
+            if (other->shown() && apart.x() > 0 && std::abs(apart.y()) < ROW_BAND * stageHeight)
+                room = std::min(room, apart.x() - (CHIP_HALF + GAP) * stageHeight);
+        }
+        marker->setLabelRoom(std::max(0.0, room));
+    }
+}
+
 ChipStash* TableChips::addMarker(const QString& icon, const QString& name, QPointF point) {
     auto* marker = add<ChipStash>(0, icon);
+    connect(marker, &ChipStash::changed, this, &TableChips::fitLabels);
     marker->setObjectName(name);
     marker->setPosition(point);
     return marker;
@@ -68,6 +92,7 @@ ChipStash* TableChips::addMarker(const QString& icon, const QString& name, QPoin
 void TableChips::place() {
     for (int seat = 0; seat < _table.seatCount; ++seat)
         bet(seat).setPosition(_table.layout.bet(seat));
+    fitLabels();
     _dealerMove.stop();
     _dealerButton->setPosition(dealerButtonCorner());
 }

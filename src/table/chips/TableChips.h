@@ -31,6 +31,7 @@ protected:
 
 private:
     ChipStash* addMarker(const QString& icon, const QString& name, QPointF point);
+    void fitLabels();
     void onAction(const Fields& message);
     void onActionsSoFar(const Fields& message);
     void onPots(const Fields& message);

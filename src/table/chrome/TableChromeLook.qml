@@ -56,7 +56,6 @@ Item {
         y: 0.03 * Stage.h - height / 2
         width: 0.33 * Stage.w
         height: 0.05 * Stage.h
-        amount: true
         text: look.view.bankText
         size: 16
         bold: true

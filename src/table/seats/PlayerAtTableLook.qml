@@ -71,7 +71,6 @@ Item {
             y: (look.own ? box.y + box.height / 2 : 0.105 * Stage.h + 2) - height / 2
             width: 0.88 * box.width
             height: 20
-            amount: true
             text: look.view.cash
             fontName: "_sans"
             size: look.own ? 14 : 10

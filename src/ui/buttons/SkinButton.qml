@@ -11,7 +11,6 @@ PulseButton {
     property alias labelSize: caption.size
     property alias labelFont: caption.fontName
     property alias labelColor: caption.color
-    property alias labelIsAmount: caption.amount
     property alias icon: symbol.name
     readonly property real iconGap: 10
     readonly property real iconRoom: icon === "" ? 0 : symbol.width + iconGap

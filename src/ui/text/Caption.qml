@@ -10,8 +10,8 @@ Text {
     property bool wraps: false
     // An amount, whose unit the server may make long, is never cut, nor broken inside a word. Where one line cannot
     // hold it at the legible size and its box is tall enough for two, it takes a second line; only where neither
-    // holds it does it shrink further, as far as it must.
-    property bool amount: false
+    // holds it does it shrink further, as far as it must. Any label whose text shows one follows that rule.
+    readonly property bool amount: Stage.holdsAmount(text)
     // The size it shrinks to at the least. A label that sets its own floor keeps to this one too, unless it would
     // rather be drawn small than cut.
     readonly property int legible: Math.max(6, Stage.smallestText)
