@@ -241,7 +241,7 @@ protected:
             bets << seat.bet;
         return {now.phase == sandbox::TablePhase::Waiting ? -1 : now.turnUser, bets};
     }
-    /// The first bot after us, which acts before our turn.
+    /// The first bot seated after us, who acts between our turns.
     [[nodiscard]] int botAfterMe() {
         const QList<sandbox::SeatSnapshot> seats = table().snapshot().seats;
         int seat = mySeat();
