@@ -1,7 +1,14 @@
+#include "sandbox/accounts/Account.h"
+#include "services/ServerTidewire.h"
+#include "sim/drive/Script.h"
 #include "sim/drive/Sight.h"
-#include "support/Journey.h"
+#include "support/EmptyStage.h"
+#include "support/TableJourney.h"
+#include "ui/popups/Popup_Confirm.h"
 
+#include <QFileInfo>
 #include <QFontMetricsF>
+#include <QQmlComponent>
 #include <QQuickItem>
 
 using testing::IsEmpty;
@@ -166,4 +173,262 @@ TEST_F(Legibility, LongUnitsOnTheSmallPhoneTakeASecondLineInTheFriendsBox) {
         }
     }
     EXPECT_GT(amounts, 0);
+}
+
+namespace {
+
+/// Each device, with the units that the sandbox gives by default and with long ones.
+using DeviceAndUnits = std::tuple<std::string, bool>;
+
+std::string deviceAndUnits(const testing::TestParamInfo<DeviceAndUnits>& info) {
+    const auto& [device, longUnits] = info.param;
+    return QString::fromStdString(device).replace(u'-', u'_').toStdString() +
+           (longUnits ? "_LongUnits" : "_DefaultUnits");
+}
+
+const auto EVERY_DEVICE_AND_UNITS =
+    testing::Combine(testing::Values("small-phone", "ios-phone", "android-phone", "ios-tablet"), testing::Bool());
+
+/// The faults that the driver's `overlaps` finds in sight, each after the moment it was found at.
+QStringList overlapsAt(sim::Driver& driver, const QString& moment) {
+    QStringList found;
+    for (const QString& fault : sim::runCommand(driver, "overlaps"))
+        found << moment + ": " + fault;
+    return found;
+}
+
+class OnEveryDevice : public TableJourney, public testing::WithParamInterface<DeviceAndUnits> {
+protected:
+    static constexpr qint64 BANKROLL = 100'000'000;
+    /// What one bot goes all in with, so that a raise brings an amount of its own beside the blinds.
+    static constexpr qint64 RAISER_STACK = 175'000;
+    /// Long enough for the chips to reach their places after a bet, and shorter than a bot's turn.
+    static constexpr qint64 SETTLING_MS = 600;
+    static constexpr int MANY_BETS = 3;
+
+    [[nodiscard]] static QString device() { return QString::fromStdString(std::get<0>(GetParam())); }
+
+    /// A fresh client on the device, with the units of this run.
+    void start(sim::Options options) {
+        options.device = device();
+        prepare(options);
+        if (std::get<1>(GetParam()))
+            sandbox().answerMoneyUnits(LONG_UNITS);
+    }
+
+    /// Plays a script of the screen tour as a phone does, and looks for faults at each moment where the tour takes its
+    /// picture.
+    QStringList faultsAlong(const QString& area) {
+        QFile script(SCREENS_DIR "/" + area + ".drive");
+        EXPECT_TRUE(script.open(QIODevice::ReadOnly)) << area.toStdString();
+        static const QRegularExpression otherDevices("^desktop: .*$", QRegularExpression::MultilineOption);
+        static const QRegularExpression phonesOnly("^mobile: ");
+        QStringList found;
+        for (QString line : QString(script.readAll()).remove(otherDevices).split(u'\n')) {
+            if (line.remove(phonesOnly).startsWith("shot "))
+                found << overlapsAt(driver(), area + ' ' + QFileInfo(line).baseName());
+            else
+                drive(line);
+        }
+        return found;
+    }
+
+    /// Whose turn it is, and what each seat has bet: while these stay, the table stands still.
+    [[nodiscard]] std::pair<int, QList<qint64>> betting() {
+        const sandbox::TableSnapshot now = table().snapshot();
+        QList<qint64> bets;
+        for (const sandbox::SeatSnapshot& seat : now.seats)
+            bets << seat.bet;
+        return {now.phase == sandbox::TablePhase::Waiting ? -1 : now.turnUser, bets};
+    }
+    /// The first bot seated after us, who acts between our turns.
+    [[nodiscard]] int botAfterMe() {
+        const QList<sandbox::SeatSnapshot> seats = table().snapshot().seats;
+        int seat = mySeat();
+        do
+            seat = (seat + 1) % static_cast<int>(seats.size());
+        while (!seats[seat].bot);
+        return seat;
+    }
+};
+
+} // namespace
+
+// Whatever the device and the units, every text in every screen of the tour stands clear of the others and inside its
+// box, and no amount is cut.
+TEST_P(OnEveryDevice, EveryScreenOfTheTourReadsWhole) {
+    QStringList faults;
+    start({.bonuses = true});
+    launch();
+    faults << faultsAlong("signin/social");
+    start({.web = "http://127.0.0.1:1/"});
+    launch();
+    faults << faultsAlong("signin/offline");
+    // Only iOS offers the guest login.
+    if (device().startsWith("ios-")) {
+        start({.bonuses = true});
+        launch();
+        faults << faultsAlong("signin/guest");
+    }
+    start({.bonuses = true});
+    giveGuestAccount();
+    launch();
+    faults << faultsAlong("first-start");
+    for (const char* area : {"lobby", "social", "store", "table"}) {
+        start({.bonuses = false});
+        signIn();
+        drive("wait PLAY NOW\nadvance 500");
+        faults << faultsAlong(area);
+    }
+    EXPECT_THAT(faults, IsEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// At the table of the highest blinds, with a raise beside them, the bets, the stacks, the raise picker and the action
+// bar, with its toggles while others act, read whole each time the table comes to rest.
+TEST_P(OnEveryDevice, AHandAtTheHighestStakesReadsWhole) {
+    start({.bonuses = false});
+    giveGuestAccount();
+    sandbox().account(me.id)->chips = BANKROLL;
+    joinTable("The Don's Table", "Las Vegas");
+    table().setBotStyle(sandbox::BotStyle::AlwaysCall);
+    sitDown();
+    const int raiser = botAfterMe();
+    table().setBotStyle(sandbox::BotStyle::AllIn, raiser);
+    table().setBotStack(raiser, RAISER_STACK);
+    deal();
+
+    QStringList faults;
+    int togglesBesideManyBets = 0;
+    int myTurns = 0;
+    const int myId = ServerTidewire::Instance().getMyUserId();
+    for (auto looked = std::pair(-2, QList<qint64>()); table().snapshot().phase != sandbox::TablePhase::Waiting;) {
+        const auto before = betting();
+        driver().advance(SETTLING_MS);
+        if (betting() != before || before == looked)
+            continue;
+        looked = before;
+        const auto& [turn, bets] = before;
+        const auto betsOut = std::ranges::count_if(bets, [](qint64 bet) { return bet > 0; });
+        const QString moment = QString("%1 bets out, ").arg(betsOut);
+        if (turn == myId) {
+            faults << overlapsAt(driver(), moment + "my turn");
+            if (myTurns++ == 0) {
+                drive("tap #bRaise\nadvance 600");
+                faults << overlapsAt(driver(), moment + "raise picker");
+                drive("tap @0.5,0.3\nadvance 600");
+            }
+            drive(sees("#bCheck") ? "tap #bCheck" : "tap #bCall");
+        } else if (sees("#bAutoFold")) {
+            faults << overlapsAt(driver(), moment + "toggles while another acts");
+            togglesBesideManyBets += betsOut >= MANY_BETS ? 1 : 0;
+        }
+    }
+    EXPECT_THAT(faults, IsEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_GT(togglesBesideManyBets, 0);
+    EXPECT_GT(myTurns, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Legibility, OnEveryDevice, EVERY_DEVICE_AND_UNITS, deviceAndUnits);
+
+namespace {
+
+/// Labels put on a blank stage, to show what the driver's `overlaps` counts as a fault and what it leaves alone.
+class LegibilityCheck : public EmptyStage {
+protected:
+    /// Each fault that `overlaps` finds among these items, by its kind and its texts alone. The items stay on the stage
+    /// until the next call.
+    QStringList faultsAmong(const char* items) {
+        _labels.reset();
+        // The client's own engine, which any of its looks leads to, knows the client's modules.
+        QQmlComponent look(Root::Instance().lookOf(&Popup_Confirm::staticMetaObject)->engine());
+        // On white, where Qt's black text shows.
+        look.setData(QByteArray("import QtQuick\nimport Velmar.Ui\nRectangle {\nwidth: 400; height: 300\n") + items +
+                         "\n}",
+                     QUrl("qrc:/Labels.qml"));
+        if (!look.isReady())
+            throw std::runtime_error(look.errorString().toStdString());
+        _labels.reset(qobject_cast<QQuickItem*>(look.create()));
+        _labels->setParentItem(&stage());
+        QStringList found = sim::runCommand(driver(), "overlaps");
+        static const QRegularExpression whereabouts(R"( \([^)]*\)| beyond .*$)");
+        for (QString& fault : found)
+            fault.remove(whereabouts);
+        return found;
+    }
+
+private:
+    std::unique_ptr<QQuickItem> _labels;
+};
+
+} // namespace
+
+TEST_F(LegibilityCheck, FindsTextsDrawnOverEachOtherOrPastTheirBoxAndCutAmounts) {
+    const struct {
+        const char* what;
+        const char* items;
+        QStringList faults;
+    } cases[] = {
+        {"drawn over each other",
+         R"(Text { text: "FOLD" }
+            Text { x: 12; y: 3; text: "$175 THOUSAND" })",
+         {R"(overlap: "FOLD" and "$175 THOUSAND")"}},
+        {"boxes over each other, glyphs apart",
+         R"(Text { width: 200; text: "LEFT" }
+            Text { x: 100; width: 200; text: "RIGHT"; horizontalAlignment: Text.AlignRight })",
+         {}},
+        {"beside the short line of a centred text",
+         R"(Text { id: two; text: "THE FIRST LINE, THE WIDER\nSHORT"; horizontalAlignment: Text.AlignHCenter }
+            Text { anchors { right: two.right; bottom: two.bottom } text: "BESIDE" })",
+         {}},
+        {"under an opaque panel",
+         R"(Text { text: "UNDERNEATH" }
+            Rectangle { width: 120; height: 40; color: "black"; Text { x: 10; text: "ON TOP"; color: "white" } })",
+         {}},
+        {"under a veil, still seen",
+         R"(Text { text: "UNDERNEATH" }
+            Rectangle { width: 120; height: 40; color: "black"; opacity: 0.5; Text { x: 10; text: "ON TOP" } })",
+         {R"(overlap: "UNDERNEATH" and "ON TOP")"}},
+        {"clipped away where the other is",
+         R"(Item { width: 20; height: 20; clip: true; Text { text: "CLIPPED AWAY" } }
+            Text { x: 30; text: "SHOWN" })",
+         {}},
+        {"transparent",
+         R"(Text { text: "SEEN" }
+            Text { text: "GHOST"; opacity: 0 }
+            Text { text: "GLASS"; color: "transparent" })",
+         {}},
+        {"past its box", R"(Text { width: 30; text: "MUCH TOO LONG" })", {R"(past its box: "MUCH TOO LONG")"}},
+        {"past its box where a clip hides the excess",
+         R"(Item { width: 30; height: 20; clip: true; Text { width: 30; text: "MUCH TOO LONG" } })",
+         {}},
+        {"into the room its padding borrows",
+         R"(Text { width: 30; leftPadding: -40; rightPadding: -40; text: "BORROWS"; horizontalAlignment: Text.AlignHCenter })",
+         {}},
+        {"a line typed past its box",
+         R"(TextInput { x: 150; width: 30; text: "typed on and on" })",
+         {R"(past its box: "typed on and on")"}},
+        {"an elided amount and an elided name",
+         R"(Text { width: 40; text: "$175 THOUSAND"; elide: Text.ElideRight }
+            Text { y: 30; width: 40; text: "Bartholomew"; elide: Text.ElideRight })",
+         {R"(amount cut: "$175 THOUSAND")"}},
+        {"fitted labels",
+         R"(Caption { width: 40; height: 20; text: "$175 THOUSAND" }
+            Caption { x: 40; width: 40; height: 20; text: "FOLD" })",
+         {}},
+    };
+    for (const auto& [what, items, faults] : cases)
+        EXPECT_EQ(faultsAmong(items), faults) << what;
+}
+
+TEST_F(LegibilityCheck, WritesItsLinesToAFileWhenGivenOne) {
+    ASSERT_THAT(faultsAmong(R"(Text { text: "FOLD" }
+                               Text { x: 12; text: "CALL" })"),
+                testing::SizeIs(1));
+    const QStringList printed = sim::runCommand(driver(), "overlaps");
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("faults.txt");
+    EXPECT_THAT(sim::runCommand(driver(), "overlaps " + file), IsEmpty());
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString(written.readAll()), printed.join(u'\n') + u'\n');
 }

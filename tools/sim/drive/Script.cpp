@@ -2,9 +2,9 @@
 
 #include "core/Convert.h"
 #include "sim/drive/Driver.h"
+#include "sim/drive/Overlaps.h"
 #include "sim/drive/Sight.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
 
@@ -61,21 +61,13 @@ void push(Run& run) {
     run.sandbox().push(message.toVariant().toStringList());
 }
 
-QString quoted(const QString& text) {
-    const QByteArray list = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(list.sliced(1).chopped(1));
-}
-
 void texts(Run& run) {
     for (const QString& text : run.driver.texts())
-        run.output << quoted(text);
+        run.output << Sight::quoted(text);
 }
 
 /// With a file, the lines go there in place of the output.
-void sizes(Run& run) {
-    QStringList lines;
-    for (const auto& [pixels, text] : run.driver.sizedTexts())
-        lines << Convert::toText(pixels) + u' ' + quoted(text);
+void print(Run& run, const QStringList& lines) {
     if (run.argument.isEmpty()) {
         run.output << lines;
         return;
@@ -84,6 +76,18 @@ void sizes(Run& run) {
     const QByteArray content = lines.isEmpty() ? QByteArray() : (lines.join(u'\n') + u'\n').toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(content) < 0 || !file.commit())
         run.fail("Cannot write " + run.argument + u'.');
+}
+
+void sizes(Run& run) {
+    QStringList lines;
+    for (const auto& [pixels, text] : run.driver.sizedTexts())
+        lines << Convert::toText(pixels) + u' ' + Sight::quoted(text);
+    print(run, lines);
+}
+
+void overlaps(Run& run) {
+    run.driver.settle();
+    print(run, illegibleTexts(Sight(), run.driver.simulator().window()));
 }
 
 void sent(Run& run) {
@@ -120,6 +124,7 @@ Command commandNamed(const QString& name) {
         {"refuse", refuse},
         {"texts", texts},
         {"sizes", sizes},
+        {"overlaps", overlaps},
         {"sent", sent},
         {"shot", shot},
     };

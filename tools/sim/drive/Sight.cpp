@@ -6,6 +6,8 @@
 
 #include <QFontInfo>
 #include <QJSValue>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineF>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
@@ -58,10 +60,13 @@ void Sight::collect(QQuickItem* item, QRectF view) {
     item->ensurePolished();
 
     const QRectF box = item->mapRectToScene(item->boundingRect());
-    if (box.isEmpty() ? view.contains(box.topLeft()) : view.intersects(box))
-        _things.append({item, box.isEmpty() ? box : box & view, textOf(item)});
+    const bool inView = box.isEmpty() ? view.contains(box.topLeft()) : view.intersects(box);
+    const QRectF area = box.isEmpty() ? box : box & view;
+    // A text's bounding rect is that of its glyphs, and its clip that of its box. The clip cuts its own drawing too.
     if (item->clip())
-        view &= box;
+        view &= item->mapRectToScene(item->clipRect());
+    if (inView)
+        _things.append({item, area, textOf(item), view});
 
     QList<QQuickItem*> children = item->childItems();
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
@@ -118,6 +123,11 @@ std::optional<QPoint> Sight::locate(const QString& target) const {
         return pointAt(target.mid(1));
     const Thing* thing = find(target);
     return thing ? std::optional(thing->area.center().toPoint()) : std::nullopt;
+}
+
+QString Sight::quoted(const QString& text) {
+    const QByteArray list = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(list.sliced(1).chopped(1));
 }
 
 std::optional<QPoint> Sight::pointAt(const QString& fractions) {

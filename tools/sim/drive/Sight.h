@@ -17,6 +17,7 @@ public:
         QQuickItem* item;
         QRectF area; ///< the part of it that is in view, in window pixels
         QString text;
+        QRectF view; ///< where it may draw, once the clips of its own and of those around it have cut it
     };
 
     Sight();
@@ -36,6 +37,8 @@ public:
     [[nodiscard]] static QFont fittedFont(const QQuickItem* item);
     /// The size of a text's font once it has shrunk to fit its box, in pixels of the window, to a tenth.
     [[nodiscard]] static double drawnPixelSize(const QQuickItem* item);
+    /// A text as the driver prints it, in the quotes of a JSON string.
+    [[nodiscard]] static QString quoted(const QString& text);
     /// "X,Y" in fractions of the stage, as a point of the window.
     [[nodiscard]] static std::optional<QPoint> pointAt(const QString& fractions);
 
