@@ -50,9 +50,11 @@ void ChipStash::show(bool shown) {
         emit changed();
 }
 
-void ChipStash::setLabelRoom(double points) {
-    if (std::exchange(_labelRoom, points) != points)
-        emit labelRoomChanged();
+void ChipStash::setLabelRoom(double room, double lift, double liftedRoom) {
+    if (std::tie(_labelRoom, _labelLift, _liftedRoom) == std::tie(room, lift, liftedRoom))
+        return;
+    std::tie(_labelRoom, _labelLift, _liftedRoom) = std::tie(room, lift, liftedRoom);
+    emit labelRoomChanged();
 }
 
 void ChipStash::SetImageType(const QString& iconType) {
@@ -72,7 +74,7 @@ void ChipStash::movePot(QPointF target, double correctValueToDisplay) {
 
 ChipStash* ChipStash::sendCopy(double amount, QPointF target, double seconds, Ease ease) {
     auto* copy = new ChipStash(amount, _iconType);
-    copy->setLabelRoom(_labelRoom);
+    copy->setLabelRoom(_labelRoom, _labelLift, _liftedRoom);
     copy->setPosition(position());
     copy->enter(parentItem());
     _flight = glide(tween(copy, seconds), target, ease).then([this, copy] {

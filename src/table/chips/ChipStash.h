@@ -13,6 +13,10 @@ class ChipStash : public View {
     /// How far the amount may reach to the right of the marker's position before it meets another marker that is
     /// shown, in points.
     Q_PROPERTY(double labelRoom READ labelRoom NOTIFY labelRoomChanged)
+    /// Where the row is too short for the amount, it may stand this far lower (or, below 0, higher) beside its chip,
+    /// out of the way of the marker that cuts it short, with `liftedRoom` to reach into. 0 where that gains nothing.
+    Q_PROPERTY(double labelLift READ labelLift NOTIFY labelRoomChanged)
+    Q_PROPERTY(double liftedRoom READ liftedRoom NOTIFY labelRoomChanged)
 
 public:
     ChipStash(double value, QString imageType);
@@ -21,8 +25,10 @@ public:
     [[nodiscard]] QString iconType() const { return _iconType; }
     [[nodiscard]] QString valueText() const;
     [[nodiscard]] double labelRoom() const { return _labelRoom; }
+    [[nodiscard]] double labelLift() const { return _labelLift; }
+    [[nodiscard]] double liftedRoom() const { return _liftedRoom; }
     [[nodiscard]] bool shown() const { return _shown; }
-    void setLabelRoom(double points);
+    void setLabelRoom(double room, double lift, double liftedRoom);
 
     /// 0 hides the marker, and a new amount fades in.
     void setValue(double value);
@@ -49,6 +55,8 @@ private:
     double _moveValue;
     QString _iconType;
     double _labelRoom = 0;
+    double _labelLift = 0;
+    double _liftedRoom = 0;
     /// Its own state: `isVisible` is also false while a popup hides the table.
     bool _shown = false;
     Tween _fade;

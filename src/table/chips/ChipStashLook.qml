@@ -8,12 +8,21 @@ Item {
 
     Art { name: look.view.iconType; x: -width / 2; y: -height / 2 }
     Caption {
+        id: amount
+        // Only an amount that its row cannot hold at its size moves out of the way of the marker that cuts it short.
+        readonly property bool moves: look.view.labelLift !== 0
+                                      && Stage.textWidth(font, font.pixelSize, text) > look.view.labelRoom - x
+
         x: 0.02 * Stage.w
-        y: -height / 2
-        width: Math.max(1, look.view.labelRoom - x)
+        y: (moves ? look.view.labelLift : 0) - height / 2
+        width: Math.max(1, (moves ? look.view.liftedRoom : look.view.labelRoom) - x)
+        // Room for a second line at the legible size, which an amount takes where its row is too short for one.
+        height: Math.max(full.height, 2 * legibleLine.height) + 1
         text: look.view.valueText
         size: 12
         bold: true
         horizontalAlignment: Text.AlignLeft
     }
+    FontMetrics { id: full; font: amount.font }
+    FontMetrics { id: legibleLine; font.family: amount.font.family; font.styleName: amount.font.styleName; font.pixelSize: amount.legible }
 }

@@ -10,11 +10,13 @@ namespace {
 
 constexpr double DEALER_MOVE_SECONDS = 0.5;
 /// In stage heights: half a chip, the gap that an amount keeps from the next chip, how far apart two markers may stand
-/// up or down and still be in one row, and the room of an amount with no marker after it.
-constexpr double CHIP_HALF = 0.03;
+/// up or down and still be in one row, the room of an amount with no marker after it, and how far an amount may stand
+/// above or below the middle of its chip.
+constexpr double CHIP_HALF = 0.025;
 constexpr double GAP = 0.01;
 constexpr double ROW_BAND = 0.045;
 constexpr double OPEN_ROOM = 0.3;
+constexpr double LIFT = CHIP_HALF;
 
 /// How an action word of "rTS" shows, reads and sounds.
 struct ActionLook {
@@ -66,18 +68,29 @@ void TableChips::build() {
 }
 
 // Each amount stands to the right of its chip and reaches no further than the next marker shown in its row, so that
-// amounts side by side stand whole and apart, whatever their units.
+// amounts side by side stand whole and apart, whatever their units. Where a marker a little lower or higher cuts the
+// row short, the amount may move up or down by half a chip, out of that marker's row.
 void TableChips::fitLabels() {
     const double stageHeight = Kernel::metrics().points.height();
     const QList<ChipStash*> markers = _userStashes + _tableStashes;
-    for (ChipStash* marker : markers) {
+    const auto roomAt = [&](QPointF label) {
         double room = OPEN_ROOM * stageHeight;
         for (const ChipStash* other : markers) {
-            const QPointF apart = other->position() - marker->position();
+            const QPointF apart = other->position() - label;
             if (other->shown() && apart.x() > 0 && std::abs(apart.y()) < ROW_BAND * stageHeight)
                 room = std::min(room, apart.x() - (CHIP_HALF + GAP) * stageHeight);
         }
-        marker->setLabelRoom(std::max(0.0, room));
+        return std::max(0.0, room);
+    };
+    const double lift = LIFT * stageHeight;
+    for (ChipStash* marker : markers) {
+        const double level = roomAt(marker->position());
+        const double higher = roomAt(marker->position() - QPointF(0, lift));
+        const double lower = roomAt(marker->position() + QPointF(0, lift));
+        if (std::max(higher, lower) <= level)
+            marker->setLabelRoom(level, 0, level);
+        else
+            marker->setLabelRoom(level, higher >= lower ? -lift : lift, std::max(higher, lower));
     }
 }
 
