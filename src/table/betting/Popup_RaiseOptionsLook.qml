@@ -10,9 +10,9 @@ Item {
     component Mark: Caption {
         required property real level
 
-        x: column.x + (column.width - width) / 2
+        x: panel.markX
         y: level - height / 2
-        width: 0.25 * Stage.h
+        width: panel.markWidth
         height: 0.07 * Stage.h
         size: 16
         bold: true
@@ -29,6 +29,9 @@ Item {
         id: panel
         readonly property real base: 0.85 * height
         readonly property real fullColumn: 0.55 * Stage.h
+        // The marks' box, centred on the column and wider than it.
+        readonly property real markWidth: 0.25 * Stage.h
+        readonly property real markX: column.x + (column.width - markWidth) / 2
 
         name: "raiseBackground"
         x: Stage.w - width - Math.floor(0.01 * Stage.w)
@@ -83,9 +86,12 @@ Item {
             id: amount
             objectName: "raiseAmount"
             // The arrows must stand right of the line where a touch closes the picker.
-            x: Math.max(0.19 * Stage.h, 0.7 * Stage.w - panel.x + 18) - width / 2
+            readonly property real middle: Math.max(0.19 * Stage.h, 0.7 * Stage.w - panel.x + 18)
+
+            x: middle - width / 2
             y: column.y - height / 2
-            width: 0.19 * Stage.h
+            // It ends a little short of where the marks begin, which it passes as the column grows.
+            width: Math.min(0.19 * Stage.h, 2 * (panel.markX - 4 - middle))
             height: 24
             text: look.view.amountText
             size: 18
