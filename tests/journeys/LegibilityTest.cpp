@@ -3,6 +3,7 @@
 #include "sim/drive/Script.h"
 #include "sim/drive/Sight.h"
 #include "support/EmptyStage.h"
+#include "support/FullDisk.h"
 #include "support/TableJourney.h"
 #include "ui/popups/Popup_Confirm.h"
 
@@ -431,4 +432,11 @@ TEST_F(LegibilityCheck, WritesItsLinesToAFileWhenGivenOne) {
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString(written.readAll()), printed.join(u'\n') + u'\n');
+
+    const QString second = folder.filePath("second.txt");
+    {
+        const FullDisk full;
+        EXPECT_THROW(sim::runCommand(driver(), "overlaps " + second), sim::DriveError) << "on a full disk";
+    }
+    EXPECT_FALSE(QFile::exists(second));
 }

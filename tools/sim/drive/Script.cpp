@@ -74,7 +74,9 @@ void print(Run& run, const QStringList& lines) {
     }
     QSaveFile file(run.argument);
     const QByteArray content = lines.isEmpty() ? QByteArray() : (lines.join(u'\n') + u'\n').toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) < 0 || !file.commit())
+    // Unbuffered, so that a disk that is full says so here rather than at a flush that the commit does not hear of.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(content) != content.size() ||
+        !file.commit())
         run.fail("Cannot write " + run.argument + u'.');
 }
 
