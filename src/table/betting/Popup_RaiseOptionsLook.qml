@@ -29,9 +29,12 @@ Item {
         id: panel
         readonly property real base: 0.85 * height
         readonly property real fullColumn: 0.55 * Stage.h
-        // The marks' box, centred on the column and wider than it.
+        // The marks' box, centred on the column and wider than it, and where the widest of their texts begins.
         readonly property real markWidth: 0.25 * Stage.h
         readonly property real markX: column.x + (column.width - markWidth) / 2
+        readonly property real marksLeft: markX + (markWidth - Math.max(pot.contentWidth, allIn.contentWidth,
+                                                                        threeQuarters.contentWidth,
+                                                                        half.contentWidth)) / 2
 
         name: "raiseBackground"
         x: Stage.w - width - Math.floor(0.01 * Stage.w)
@@ -77,10 +80,10 @@ Item {
             width: column.width
             height: width * implicitHeight / implicitWidth
         }
-        Mark { level: panel.base - look.view.potHeight * panel.fullColumn; text: look.view.potText; opacity: 0.3 }
-        Mark { level: 0.2 * panel.height; text: "ALL IN" }
-        Mark { level: 0.37 * panel.height; text: look.view.markAt(0.75) }
-        Mark { level: 0.53 * panel.height; text: look.view.markAt(0.5) }
+        Mark { id: pot; level: panel.base - look.view.potHeight * panel.fullColumn; text: look.view.potText; opacity: 0.3 }
+        Mark { id: allIn; level: 0.2 * panel.height; text: "ALL IN" }
+        Mark { id: threeQuarters; level: 0.37 * panel.height; text: look.view.markAt(0.75) }
+        Mark { id: half; level: 0.53 * panel.height; text: look.view.markAt(0.5) }
 
         Caption {
             id: amount
@@ -90,8 +93,8 @@ Item {
 
             x: middle - width / 2
             y: column.y - height / 2
-            // It ends a little short of where the marks begin, which it passes as the column grows.
-            width: Math.min(0.19 * Stage.h, 2 * (panel.markX - 4 - middle))
+            // It ends a little short of where the marks' texts begin, which it passes as the column grows.
+            width: Math.min(0.19 * Stage.h, 2 * (panel.marksLeft - 4 - middle))
             height: 24
             text: look.view.amountText
             size: 18
