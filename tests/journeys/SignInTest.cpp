@@ -366,32 +366,43 @@ TEST_F(SignIn, AFullDiskCostsNoAccount) {
         drive("wait INVALID DETAILS\ntap OKAY");
         sandbox().restoreWeb(SESSION);
     };
+    // The web server names another account than the file's, whose own file cannot be written then.
+    const auto anotherAccount = [this] {
+        signIn();
+        const sandbox::Credentials other = sandbox().createGuest("Other");
+        sandbox().account(other.id)->password = me.password;
+        sandbox().overrideWeb(SESSION, 200, QString(R"({"success":true,"id":"%1"})").arg(other.id).toUtf8());
+    };
+    const QString cannotConnect = "wait Couldn't connect to server.";
     const struct {
         const char* road;
         std::function<void()> before;
+        bool starts;
         QString onAFullDisk;
         QString onceThereIsRoom;
         bool plays;
     } roads[] = {
         // Its first key and the gift pictures are written too, and fail.
-        {"a returning guest of an earlier installation", [this] { giveGuestAccount(); }, {}, {}, true},
-        {"a returning guest", [this] { signIn(); }, {}, {}, true},
+        {"a returning guest of an earlier installation", [this] { giveGuestAccount(); }, true, {}, {}, true},
+        {"a returning guest", [this] { signIn(); }, true, {}, {}, true},
+        {"a returning guest whose reply names another account", anotherAccount, true, cannotConnect,
+         "tap Reconnect\n" + SIGN_UP, false},
         {"a sign-up after a turned-down file",
          [&] {
              signIn();
              turnedDown();
          },
-         SIGN_UP + "\nwait Couldn't connect to server.", "tap Reconnect\n" + SIGN_UP, false},
-        {"a new player's sign-up", [this] { launch(); }, SIGN_UP + "\nwait Couldn't connect to server.",
+         false, SIGN_UP + u'\n' + cannotConnect, "tap Reconnect\n" + SIGN_UP, false},
+        {"a new player's sign-up", [this] { launch(); }, false, SIGN_UP + u'\n' + cannotConnect,
          "tap Reconnect\n" + SIGN_UP, false},
     };
-    for (const auto& [road, before, onAFullDisk, onceThereIsRoom, plays] : roads) {
+    for (const auto& [road, before, starts, onAFullDisk, onceThereIsRoom, plays] : roads) {
         prepare();
         before();
         const QMap<QString, QByteArray> files = everyFile();
         {
             const FullDisk full;
-            if (onAFullDisk.isEmpty())
+            if (starts)
                 launch();
             drive(onAFullDisk);
             if (plays)
