@@ -32,6 +32,22 @@ struct SignIn : Journey {
         return found;
     }
 
+    /// A start whose session the web server turns down once, as a fault on its side would; it ends on the login screen.
+    void startTurnedDown() {
+        sandbox().overrideWeb(SESSION, 200, R"({"success":false,"code":"LOGIN_FAILED","message":"Try again"})");
+        launch();
+        drive("wait INVALID DETAILS\ntap OKAY");
+        sandbox().restoreWeb(SESSION);
+    }
+    /// A start that fails on the way to this endpoint, and the Reconnect after it.
+    void startFailingAt(const QString& path) {
+        sandbox().failWeb(path);
+        launch();
+        drive("wait Couldn't connect to server.");
+        sandbox().restoreWeb(path);
+        drive("tap Reconnect");
+    }
+
     static std::string sized(const QMap<QString, QByteArray>& files) {
         QStringList named;
         for (const auto& [name, content] : files.asKeyValueRange())
@@ -263,11 +279,7 @@ TEST_F(SignIn, ASignUpMakesANewGuestOnlyWhereNoFileCanSignIn) {
     const auto failedStartAt = [this](const QString& path) {
         return [this, path] {
             giveGuestAccount();
-            sandbox().failWeb(path);
-            launch();
-            drive("wait Couldn't connect to server.");
-            sandbox().restoreWeb(path);
-            drive("tap Reconnect");
+            startFailingAt(path);
         };
     };
     const auto refusedFile = [this] {
@@ -360,12 +372,6 @@ TEST_F(SignIn, AGuestChoiceThatCameToNothingLeavesTheSocialNetworkUsable) {
 
 // On a full disk every write fails, and none may pass for done: a file cut short would be the end of its account.
 TEST_F(SignIn, AFullDiskCostsNoAccount) {
-    const auto turnedDown = [this] {
-        sandbox().overrideWeb(SESSION, 200, R"({"success":false,"code":"LOGIN_FAILED","message":"Try again"})");
-        launch();
-        drive("wait INVALID DETAILS\ntap OKAY");
-        sandbox().restoreWeb(SESSION);
-    };
     // The web server names another account than the file's, whose own file cannot be written then.
     const auto anotherAccount = [this] {
         signIn();
@@ -390,7 +396,7 @@ TEST_F(SignIn, AFullDiskCostsNoAccount) {
         {"a sign-up after a turned-down file",
          [&] {
              signIn();
-             turnedDown();
+             startTurnedDown();
          },
          false, SIGN_UP + u'\n' + cannotConnect, "tap Reconnect\n" + SIGN_UP, false},
         {"a new player's sign-up", [this] { launch(); }, false, SIGN_UP + u'\n' + cannotConnect,
@@ -433,13 +439,6 @@ TEST_F(SignIn, NoGuestFileIsEverDestroyed) {
         drive("tap GUEST LOGIN\ntap Enter first name\ntype " + name + "\ntap OKAY\ntap #avatar3\ntap OKAY");
     };
     const auto guestFile = [this] { return files().read("user.txt").value(); };
-    // Once, as a fault on the web server's side would.
-    const auto startTurnedDown = [this] {
-        sandbox().overrideWeb(SESSION, 200, R"({"success":false,"code":"LOGIN_FAILED","message":"Try again"})");
-        launch();
-        drive("wait INVALID DETAILS\ntap OKAY");
-        sandbox().restoreWeb(SESSION);
-    };
     const auto startRefusing = [this](const QByteArray& content) {
         files().write("user.txt", content);
         launch();
@@ -524,11 +523,7 @@ TEST_F(SignIn, NoGuestFileIsEverDestroyed) {
              launch();
              drive("tap For full features");
              waitForLobby();
-             sandbox().failWeb(SESSION);
-             launch();
-             drive("wait Couldn't connect to server.");
-             sandbox().restoreWeb(SESSION);
-             drive("tap Reconnect");
+             startFailingAt(SESSION);
              signUp("Zed_9");
              waitForLobby();
              const QString zed = myId();
