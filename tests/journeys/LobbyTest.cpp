@@ -104,6 +104,11 @@ TEST_F(Lobby, AGuestMovesToTheSocialNetwork) {
     waitForLobby();
     EXPECT_TRUE(SessionManager::Instance().isFacebookUser);
     EXPECT_FALSE(sees("#facebook"));
+    // The guest's account moved with the player, so its file goes, and is not kept aside.
+    EXPECT_EQ(SessionManager::Instance().userId(), me.id);
+    const QStringList files = FileStore(simulator().storageDir()).list().keys();
+    EXPECT_TRUE(std::ranges::none_of(files, [](const QString& name) { return name.startsWith("user."); }))
+        << files.join(", ").toStdString();
 }
 
 TEST_F(Lobby, ASupportReportIsCheckedThenSent) {
