@@ -80,7 +80,12 @@ Item {
             width: column.width
             height: width * implicitHeight / implicitWidth
         }
-        Mark { id: pot; level: panel.base - look.view.potHeight * panel.fullColumn; text: look.view.potText; opacity: 0.3 }
+        Mark {
+            id: pot
+            level: panel.base - look.view.potHeight * panel.fullColumn
+            text: look.view.potText
+            opacity: 0.3
+        }
         Mark { id: allIn; level: 0.2 * panel.height; text: "ALL IN" }
         Mark { id: threeQuarters; level: 0.37 * panel.height; text: look.view.markAt(0.75) }
         Mark { id: half; level: 0.53 * panel.height; text: look.view.markAt(0.5) }

@@ -17,12 +17,12 @@ Item {
         y: (moves ? look.view.labelLift : 0) - height / 2
         width: Math.max(1, (moves ? look.view.liftedRoom : look.view.labelRoom) - x)
         // Room for a second line at the legible size, which an amount takes where its row is too short for one.
-        height: Math.max(full.height, 2 * legibleLine.height) + 1
+        height: Math.max(full.height, 2 * smallest.contentHeight) + 1
         text: look.view.valueText
         size: 12
         bold: true
         horizontalAlignment: Text.AlignLeft
     }
     FontMetrics { id: full; font: amount.font }
-    FontMetrics { id: legibleLine; font.family: amount.font.family; font.styleName: amount.font.styleName; font.pixelSize: amount.legible }
+    SmallestLayout { id: smallest; label: amount }
 }
