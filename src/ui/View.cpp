@@ -167,6 +167,17 @@ void View::sendToRoom(const QString& command, const QVariantMap& params) {
     ServerTidewire::Instance().sendExtMessage(ROOM_EXT, command, unlessEmpty(params));
 }
 
+QList<QRectF> View::drawnParts(const QQuickItem* item, const QQuickItem* within) {
+    QList<QRectF> parts;
+    if (!item->isVisible() || item->opacity() <= 0)
+        return parts;
+    if (item->flags().testFlag(ItemHasContents) && item->width() > 0 && item->height() > 0)
+        parts << item->mapRectToItem(within, item->boundingRect());
+    for (const QQuickItem* child : item->childItems())
+        parts << drawnParts(child, within);
+    return parts;
+}
+
 double View::stageWidth() {
     return Kernel::metrics().points.width();
 }

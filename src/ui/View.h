@@ -76,6 +76,9 @@ public:
 
     [[nodiscard]] static double stageWidth();
     [[nodiscard]] static double stageHeight();
+    /// Where an item and everything in it that shows draws anything of its own (a picture, a text, a fill), each part
+    /// in the coordinates of `within`. What is hidden or fully transparent draws nothing.
+    [[nodiscard]] static QList<QRectF> drawnParts(const QQuickItem* item, const QQuickItem* within);
 
 protected:
     /// Before the look exists: make children, listen, send the first requests.

@@ -3,10 +3,14 @@
 #include "table/model/Glide.h"
 #include "table/model/TableFacts.h"
 
+#include <QQuickItem>
+
 namespace {
 constexpr double FADE_SECONDS = 0.2;
 constexpr double SWEEP_SECONDS = 0.3;
 constexpr double PAYOUT_SECONDS = 0.6;
+/// Where the amount starts beside its chip, in stage widths.
+constexpr double LABEL_X = 0.02;
 } // namespace
 
 ChipStash::ChipStash(double value, QString imageType)
@@ -57,14 +61,41 @@ void ChipStash::setLabelRoom(double room, double lift, double liftedRoom) {
     emit labelRoomChanged();
 }
 
+void ChipStash::setLabelClear(bool clear) {
+    if (std::exchange(_labelClear, clear) != clear)
+        emit labelClearChanged();
+}
+
+double ChipStash::labelX() {
+    return LABEL_X * stageWidth();
+}
+
+QRectF ChipStash::chipArea() const {
+    const double half = CHIP_HALF * stageHeight();
+    return {position() - QPointF(half, half), QSizeF(2 * half, 2 * half)};
+}
+
+QRectF ChipStash::labelArea() const {
+    const auto* label = valueText().isEmpty() ? nullptr : part("amount");
+    if (!label || !isVisible())
+        return {};
+    // Left-aligned and centred up and down in its box.
+    const double width = label->property("contentWidth").toDouble();
+    const double height = label->property("contentHeight").toDouble();
+    return label->mapRectToItem(parentItem(), QRectF(0, (label->height() - height) / 2, width, height));
+}
+
 void ChipStash::SetImageType(const QString& iconType) {
     if (std::exchange(_iconType, iconType) != iconType)
         emit changed();
 }
 
 void ChipStash::moveTo(QPointF target, bool animVisible) {
-    if ((_moveValue > 0 || _shown) && !_flight.running())
+    if ((_moveValue > 0 || _shown) && !_flight.running()) {
         sendCopy(_moveValue, target, SWEEP_SECONDS, Ease::In)->setVisible(animVisible);
+        if (animVisible)
+            show(false);
+    }
 }
 
 void ChipStash::movePot(QPointF target, double correctValueToDisplay) {
@@ -77,10 +108,12 @@ ChipStash* ChipStash::sendCopy(double amount, QPointF target, double seconds, Ea
     copy->setLabelRoom(_labelRoom, _labelLift, _liftedRoom);
     copy->setPosition(position());
     copy->enter(parentItem());
-    _flight = glide(tween(copy, seconds), target, ease).then([this, copy] {
-        copy->dispose();
-        _moveValue = 0;
-        setValue(0);
-    });
+    _flight =
+        glide(tween(copy, seconds), target, ease).onUpdate([copy](double) { emit copy->moved(); }).then([this, copy] {
+            copy->dispose();
+            _moveValue = 0;
+            setValue(0);
+        });
+    emit sent(copy);
     return copy;
 }

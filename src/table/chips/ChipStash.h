@@ -17,8 +17,15 @@ class ChipStash : public View {
     /// out of the way of the marker that cuts it short, with `liftedRoom` to reach into. 0 where that gains nothing.
     Q_PROPERTY(double labelLift READ labelLift NOTIFY labelRoomChanged)
     Q_PROPERTY(double liftedRoom READ liftedRoom NOTIFY labelRoomChanged)
+    /// False while a flying copy's amount would be drawn over something else on the table: it shows again once clear.
+    Q_PROPERTY(bool labelClear READ labelClear NOTIFY labelClearChanged)
+    /// Where the amount starts, to the right of the marker's position, in points.
+    Q_PROPERTY(double labelX READ labelX CONSTANT)
 
 public:
+    /// Half a chip's side, in stage heights.
+    static constexpr double CHIP_HALF = 0.025;
+
     ChipStash(double value, QString imageType);
 
     [[nodiscard]] double value() const { return _value; }
@@ -29,6 +36,13 @@ public:
     [[nodiscard]] double liftedRoom() const { return _liftedRoom; }
     [[nodiscard]] bool shown() const { return _shown; }
     void setLabelRoom(double room, double lift, double liftedRoom);
+    [[nodiscard]] bool labelClear() const { return _labelClear; }
+    [[nodiscard]] static double labelX();
+    void setLabelClear(bool clear);
+    /// Where its chip and its amount are drawn, in the coordinates of its parent. The amount's is empty while it
+    /// shows none.
+    [[nodiscard]] QRectF chipArea() const;
+    [[nodiscard]] QRectF labelArea() const;
 
     /// 0 hides the marker, and a new amount fades in.
     void setValue(double value);
@@ -37,7 +51,8 @@ public:
     void SetImageType(const QString& iconType);
     void show(bool shown = true);
 
-    /// Sends a copy with the latest bet into the pot, then empties the marker.
+    /// Sends a copy with the latest bet into the pot, then empties the marker. While a copy that shows flies, the
+    /// marker is hidden: its amount is on the way.
     void moveTo(QPointF target, bool animVisible);
     /// Hides the marker and sends a copy with this amount to a winner, then empties the marker.
     void movePot(QPointF target, double correctValueToDisplay);
@@ -45,6 +60,10 @@ public:
 signals:
     void changed();
     void labelRoomChanged();
+    void labelClearChanged();
+    /// A copy of this marker has set off; it reports each step of its flight with `moved`.
+    void sent(ChipStash* copy);
+    void moved();
 
 private:
     void take(double value);
@@ -57,6 +76,7 @@ private:
     double _labelRoom = 0;
     double _labelLift = 0;
     double _liftedRoom = 0;
+    bool _labelClear = true;
     /// Its own state: `isVisible` is also false while a popup hides the table.
     bool _shown = false;
     Tween _fade;

@@ -9,11 +9,13 @@ Item {
     Art { name: look.view.iconType; x: -width / 2; y: -height / 2 }
     Caption {
         id: amount
+        objectName: "amount"
         // Only an amount that its row cannot hold at its size moves out of the way of the marker that cuts it short.
         readonly property bool moves: look.view.labelLift !== 0
                                       && Stage.textWidth(font, font.pixelSize, text) > look.view.labelRoom - x
 
-        x: 0.02 * Stage.w
+        x: look.view.labelX
+        visible: look.view.labelClear
         y: (moves ? look.view.labelLift : 0) - height / 2
         width: Math.max(1, (moves ? look.view.liftedRoom : look.view.labelRoom) - x)
         // Room for a second line at the legible size, which an amount takes where its row is too short for one.

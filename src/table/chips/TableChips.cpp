@@ -3,20 +3,23 @@
 #include "services/Kernel.h"
 #include "table/model/Glide.h"
 #include "table/model/TableFacts.h"
+#include "table/seats/PlayerAtTable.h"
 #include "table/seats/Seats.h"
 #include "ui/art/Art.h"
 
 namespace {
 
 constexpr double DEALER_MOVE_SECONDS = 0.5;
-/// In stage heights: half a chip, the gap that an amount keeps from the next chip, how far apart two markers may stand
-/// up or down and still be in one row, the room of an amount with no marker after it, and how far an amount may stand
-/// above or below the middle of its chip.
-constexpr double CHIP_HALF = 0.025;
+/// In stage heights: half a chip, the gap that an amount keeps from the next chip or anything else drawn after it, how
+/// far apart two markers may stand up or down and still be in one row, the room of an amount with nothing after it, and
+/// how far an amount may stand above or below the middle of its chip.
+constexpr double CHIP_HALF = ChipStash::CHIP_HALF;
 constexpr double GAP = 0.01;
 constexpr double ROW_BAND = 0.045;
 constexpr double OPEN_ROOM = 0.3;
 constexpr double LIFT = CHIP_HALF;
+/// How far apart the rows of a split pot's shares stand, in stage heights: a chip's side.
+constexpr double SHARE_STEP = 2 * CHIP_HALF;
 
 /// How an action word of "rTS" shows, reads and sounds.
 struct ActionLook {
@@ -53,8 +56,10 @@ void TableChips::build() {
         _userStashes << addMarker("call", "bet" + QString::number(seat), layout.bet(seat));
     for (int index = 0; index < layout.potCount(); ++index)
         _tableStashes << addMarker("pot", "pot" + QString::number(index), layout.pot(index));
+    // The shares of a split pot set off from the rows above the pot, the board being below it, so that their amounts
+    // start apart from each other and from the pot's.
     for (int seat = 0; seat < _table.seatCount; ++seat)
-        _splitPotStashes << addMarker("pot", {}, layout.pot(0));
+        _splitPotStashes << addMarker("pot", {}, layout.pot(0) - QPointF(0, (seat + 1) * SHARE_STEP * stageHeight()));
 
     _dealerButton = new Art(this);
     _dealerButton->setName("dealer chip");
@@ -67,12 +72,17 @@ void TableChips::build() {
     onMessage("dealer", &TableChips::onDealer);
 }
 
-// Each amount stands to the right of its chip and reaches no further than the next marker shown in its row, so that
-// amounts side by side stand whole and apart, whatever their units. Where a marker a little lower or higher cuts the
-// row short, the amount may move up or down by half a chip, out of that marker's row.
+// Each amount stands to the right of its chip and reaches no further than the next marker shown in its row, nor than
+// anything else the table draws there, so that amounts stand whole and apart from every other text, whatever their
+// units. Where something a little lower or higher cuts the row short, the amount may move up or down by half a chip,
+// out of its way.
 void TableChips::fitLabels() {
     const double stageHeight = Kernel::metrics().points.height();
     const QList<ChipStash*> markers = _userStashes + _tableStashes;
+    const QList<QRectF> others = obstacles();
+    // Half the height of an amount's line: what a chip's row band leaves of it.
+    const double band = (ROW_BAND - CHIP_HALF) * stageHeight;
+    const double start = ChipStash::labelX();
     const auto roomAt = [&](QPointF label) {
         double room = OPEN_ROOM * stageHeight;
         for (const ChipStash* other : markers) {
@@ -80,10 +90,15 @@ void TableChips::fitLabels() {
             if (other->shown() && apart.x() > 0 && std::abs(apart.y()) < ROW_BAND * stageHeight)
                 room = std::min(room, apart.x() - (CHIP_HALF + GAP) * stageHeight);
         }
+        for (const QRectF& other : others) {
+            const bool inRow = other.top() < label.y() + band && other.bottom() > label.y() - band;
+            if (inRow && other.center().x() > label.x() && other.right() > label.x() + start)
+                room = std::min(room, other.left() - label.x() - GAP * stageHeight);
+        }
         return std::max(0.0, room);
     };
     const double lift = LIFT * stageHeight;
-    for (ChipStash* marker : markers) {
+    for (ChipStash* marker : markers + _splitPotStashes) {
         const double level = roomAt(marker->position());
         const double higher = roomAt(marker->position() - QPointF(0, lift));
         const double lower = roomAt(marker->position() + QPointF(0, lift));
@@ -94,9 +109,42 @@ void TableChips::fitLabels() {
     }
 }
 
+QList<QRectF> TableChips::obstacles() const {
+    QList<QRectF> found;
+    for (const PlayerAtTable* seat : _seats.all())
+        found << drawnParts(seat, this);
+    if (_dealerButton->isVisible())
+        found << QRectF(dealerButtonCorner(), _dealerButton->boundingRect().size());
+    return found;
+}
+
+void TableChips::follow(ChipStash* copy) {
+    _inFlight.removeAll(nullptr);
+    _inFlight << copy;
+    listen(copy, &ChipStash::moved, [this, copy] { clearFlight(copy); });
+    clearFlight(copy);
+}
+
+void TableChips::clearFlight(ChipStash* copy) const {
+    if (!copy->isVisible())
+        return;
+    QList<QRectF> others = obstacles();
+    for (const ChipStash* marker : _userStashes + _tableStashes) {
+        if (marker->shown())
+            others << marker->chipArea() << marker->labelArea();
+    }
+    for (const ChipStash* other : _inFlight) {
+        if (other && other != copy && other->isVisible())
+            others << other->chipArea() << (other->labelClear() ? other->labelArea() : QRectF());
+    }
+    const QRectF label = copy->labelArea();
+    copy->setLabelClear(std::ranges::none_of(others, [&](const QRectF& other) { return other.intersects(label); }));
+}
+
 ChipStash* TableChips::addMarker(const QString& icon, const QString& name, QPointF point) {
     auto* marker = add<ChipStash>(0, icon);
     connect(marker, &ChipStash::changed, this, &TableChips::fitLabels);
+    connect(marker, &ChipStash::sent, this, &TableChips::follow);
     marker->setObjectName(name);
     marker->setPosition(point);
     return marker;
@@ -119,6 +167,8 @@ void TableChips::refresh() {
         if (amount > 0 || !occupant || !marked || !TableFacts::animates())
             setAmount(bet(seat), amount);
     }
+    // The seats around may have changed what they draw.
+    fitLabels();
 }
 
 void TableChips::clear() {
@@ -186,6 +236,7 @@ void TableChips::onDealer(const Fields& message) {
     _dealerMove = glide(tween(_dealerButton, DEALER_MOVE_SECONDS), dealerButtonCorner(), Ease::In);
     if (!TableFacts::animates())
         _dealerMove.finish();
+    fitLabels();
 }
 
 QPointF TableChips::dealerButtonCorner() const {

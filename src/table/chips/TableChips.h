@@ -2,6 +2,8 @@
 
 #include "table/chips/ChipStash.h"
 
+#include <QPointer>
+
 class Art;
 class Seats;
 struct TableFacts;
@@ -31,7 +33,13 @@ protected:
 
 private:
     ChipStash* addMarker(const QString& icon, const QString& name, QPointF point);
+    /// Where the table draws something that an amount must keep clear of, besides the chips: the seats and the dealer
+    /// button, which stands where it is going.
+    [[nodiscard]] QList<QRectF> obstacles() const;
     void fitLabels();
+    void follow(ChipStash* copy);
+    /// Shows a flying copy's amount only where it is drawn over nothing else.
+    void clearFlight(ChipStash* copy) const;
     void onAction(const Fields& message);
     void onActionsSoFar(const Fields& message);
     void onPots(const Fields& message);
@@ -43,6 +51,7 @@ private:
     QList<ChipStash*> _userStashes;
     QList<ChipStash*> _tableStashes;
     QList<ChipStash*> _splitPotStashes;
+    QList<QPointer<ChipStash>> _inFlight;
     Art* _dealerButton = nullptr;
     int _currentDealer = 0;
     Tween _dealerMove;
