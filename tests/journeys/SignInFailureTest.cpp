@@ -1,3 +1,4 @@
+#include "support/FullDisk.h"
 #include "support/Journey.h"
 
 using testing::SizeIs;
@@ -63,6 +64,19 @@ TEST_F(SignInFailure, TheSocialNetworkSaysNo) {
     simulator().socialNetwork.graphError = "{errorCode:190, errorMessage:Token: expired}";
     drive("tap For full features\ntap Send Report\nwait GUEST LOGIN");
     EXPECT_TRUE(posted("report-problem.php").value(0)["description"].startsWith("190:Token: expired<br/>\n"));
+}
+
+// The social network keeps its session on the device, so it grants none that it cannot keep there.
+TEST_F(SignInFailure, TheSocialNetworkGrantsNoSessionOnAFullDisk) {
+    launch();
+    {
+        const FullDisk full;
+        drive("tap For full features\nwait cannot be kept\ntap Reconnect\nwait For full features");
+    }
+    EXPECT_FALSE(simulator().socialNetwork.accessToken());
+    drive("tap For full features");
+    waitForLobby();
+    EXPECT_TRUE(simulator().socialNetwork.accessToken());
 }
 
 TEST_F(SignInFailure, TheVersionIsCheckedFirst) {

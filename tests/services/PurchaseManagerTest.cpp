@@ -1,5 +1,6 @@
 #include "services/purchase/PurchaseManager.h"
 
+#include "support/FullDisk.h"
 #include "support/Journey.h"
 
 using testing::ElementsAre;
@@ -86,6 +87,19 @@ TEST_P(Billing, ARestoreGoesOnAfterARejectedReceipt) {
     EXPECT_THAT(ended(), ElementsAre("restored"));
     ASSERT_EQ(store().unfinished().size(), 1);
     EXPECT_EQ(store().unfinished().first()["productId"].toString(), unsold);
+}
+
+// The store keeps each paid transaction until it is finished; one that it cannot keep it does not sell.
+TEST_P(Billing, APurchaseThatTheStoreCannotRecordIsNotGranted) {
+    {
+        const FullDisk full;
+        buy(SMALL);
+        EXPECT_THAT(ended(), ElementsAre("Unable to buy item (response: 6:Error)"));
+    }
+    EXPECT_THAT(posted(VALIDATE), testing::IsEmpty());
+    EXPECT_TRUE(store().unfinished().isEmpty());
+    buy(SMALL);
+    EXPECT_THAT(ended(), ElementsAre("Payment accepted"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, Billing, testing::Values("ios-phone", "android-phone"));

@@ -5,6 +5,7 @@
 #include "sim/drive/Overlaps.h"
 #include "sim/drive/Sight.h"
 
+#include <QBuffer>
 #include <QJsonDocument>
 #include <QSaveFile>
 
@@ -66,18 +67,21 @@ void texts(Run& run) {
         run.output << Sight::quoted(text);
 }
 
-/// With a file, the lines go there in place of the output.
-void print(Run& run, const QStringList& lines) {
-    if (run.argument.isEmpty()) {
-        run.output << lines;
-        return;
-    }
+/// Replaces the file named by the argument with the whole content, or fails and leaves no file of its own.
+void writeFile(Run& run, const QByteArray& content) {
     QSaveFile file(run.argument);
-    const QByteArray content = lines.isEmpty() ? QByteArray() : (lines.join(u'\n') + u'\n').toUtf8();
     // Unbuffered, so that a disk that is full says so here rather than at a flush that the commit does not hear of.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(content) != content.size() ||
-        !file.commit())
+        file.error() != QFileDevice::NoError || !file.commit())
         run.fail("Cannot write " + run.argument + u'.');
+}
+
+/// With a file, the lines go there in place of the output.
+void print(Run& run, const QStringList& lines) {
+    if (run.argument.isEmpty())
+        run.output << lines;
+    else
+        writeFile(run, lines.isEmpty() ? QByteArray() : (lines.join(u'\n') + u'\n').toUtf8());
 }
 
 void sizes(Run& run) {
@@ -97,9 +101,13 @@ void sent(Run& run) {
         run.output << QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact));
 }
 
+// Encoded whole before a byte is written: an encoder that writes as it goes leaves a cut picture on a full disk.
 void shot(Run& run) {
-    if (!run.driver.shot().save(run.argument, "png"))
-        run.fail("Cannot write " + run.argument + u'.');
+    QByteArray picture;
+    QBuffer buffer(&picture);
+    if (!buffer.open(QIODevice::WriteOnly) || !run.driver.shot().save(&buffer, "png"))
+        run.fail("Cannot encode the picture.");
+    writeFile(run, picture);
 }
 
 using Command = void (*)(Run&);

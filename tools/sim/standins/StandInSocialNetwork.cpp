@@ -15,13 +15,15 @@ std::optional<SocialNetwork::AccessToken> StandInSocialNetwork::accessToken() co
 
 void StandInSocialNetwork::logIn(const QStringList&, std::function<void(const LoginResult&)> done) {
     const Login login = !supported ? Login::Failed : nextLogins.isEmpty() ? Login::Granted : nextLogins.takeFirst();
-    if (login == Login::Granted)
-        _files.write(EXPIRY_FILE, QByteArray::number(_time.epoch() / 1000 + SESSION_SECONDS));
-    const LoginResult result{.success = login == Login::Granted,
-                             .userCancelled = login == Login::Cancelled,
-                             .error = login != Login::Failed ? ""
-                                      : supported            ? "The social network is not answering"
-                                                             : "Not available on this device"};
+    LoginResult result{.userCancelled = login == Login::Cancelled};
+    if (login == Login::Granted) {
+        // The session lives in its file, so one that cannot be written is none, and the login fails.
+        result.success = _files.write(EXPIRY_FILE, QByteArray::number(_time.epoch() / 1000 + SESSION_SECONDS));
+        if (!result.success)
+            result.error = "The session cannot be kept on this device";
+    } else if (login == Login::Failed) {
+        result.error = supported ? "The social network is not answering" : "Not available on this device";
+    }
     QMetaObject::invokeMethod(this, std::bind_front(std::move(done), result), Qt::QueuedConnection);
 }
 

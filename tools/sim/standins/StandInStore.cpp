@@ -12,6 +12,8 @@ namespace {
 const QString UNFINISHED_FILE = "unfinished.json";
 // Like a real one it is Base64, with the three characters that a careless form encoding spoils.
 const QString SIGNATURE = "c3RhbmQ+aW4/c2lnbg==";
+// The store's answer for a fault on its side.
+const QString FAILED = "6:Error";
 
 QString textOf(const QJsonObject& object) {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
@@ -28,8 +30,8 @@ QJsonArray StandInStore::unfinished() const {
     return QJsonDocument::fromJson(_files.read(UNFINISHED_FILE).value_or(QByteArray())).array();
 }
 
-void StandInStore::keep(const QJsonArray& transactions) {
-    _files.write(UNFINISHED_FILE, QJsonDocument(transactions).toJson());
+bool StandInStore::keep(const QJsonArray& transactions) {
+    return _files.write(UNFINISHED_FILE, QJsonDocument(transactions).toJson());
 }
 
 void StandInStore::init(const QString&, bool) {
@@ -70,11 +72,14 @@ void StandInStore::purchase(const QString& productId) {
     const QJsonObject transaction{{"productId", productId},
                                   {"transactionId", QUuid::createUuid().toString(QUuid::WithoutBraces)},
                                   {"signature", SIGNATURE}};
-    keep(transactions << transaction);
+    // A sale that the store cannot keep a record of could be neither finished nor restored, so it is not made.
+    if (!keep(transactions << transaction))
+        return answer(&StoreBilling::purchaseFailed, "Unable to buy item (response: " + FAILED + ")");
     answer(&StoreBilling::purchaseSucceeded, purchaseText(transaction));
 }
 
-// Only the very record that was handed out finishes a transaction.
+// Only the very record that was handed out finishes a transaction. One that cannot be crossed off stays unfinished,
+// and comes again as the store's always do.
 void StandInStore::finish(const QString& productId, const QString& receipt) {
     const QJsonObject finished = QJsonDocument::fromJson(receipt.toUtf8()).object();
     QJsonArray left;

@@ -37,7 +37,8 @@ private:
     void answer(void (StoreBilling::*signal)(Params...), Args... arguments) {
         QMetaObject::invokeMethod(this, std::bind_front(signal, this, arguments...), Qt::QueuedConnection);
     }
-    void keep(const QJsonArray& transactions);
+    /// Whether the store holds exactly these now; when not, it holds what it held before.
+    bool keep(const QJsonArray& transactions);
     [[nodiscard]] QString purchaseText(const QJsonObject& transaction) const;
 
     const bool _android;
