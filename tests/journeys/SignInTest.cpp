@@ -572,6 +572,36 @@ TEST_F(SignIn, NoGuestFileIsEverDestroyed) {
     }
 }
 
+// A file set aside signs its guest in again as "user.txt", once no social-network session takes it for a guest's move.
+TEST_F(SignIn, ASetAsideGuestComesBackOnceTheSocialNetworkIsSignedOut) {
+    launch();
+    drive("tap For full features");
+    waitForLobby();
+    const QString network = myId();
+    simulator().socialNetwork.logOut();
+    signIn();
+    drive("tap #facebook\ntap OKAY");
+    waitForLobby();
+    ASSERT_EQ(myId(), network) << "the network's player had an account already, so the guest stayed a guest";
+    const auto guestFile = files().read("user.refused");
+    ASSERT_TRUE(guestFile);
+
+    const auto renameAndStart = [this] {
+        ASSERT_TRUE(files().rename("user.refused", "user.txt"));
+        launch();
+        waitForLobby();
+    };
+    renameAndStart();
+    EXPECT_EQ(myId(), network) << "the live session comes first";
+    EXPECT_EQ(files().read("user.refused"), guestFile) << "and sets the file aside again, as it was";
+    EXPECT_FALSE(files().exists("user.txt"));
+
+    simulator().socialNetwork.logOut();
+    renameAndStart();
+    EXPECT_EQ(myId(), me.id);
+    EXPECT_FALSE(files().exists("user.refused"));
+}
+
 // The power of 1000 comes alone; the like page's flag comes after the server's own names for the units.
 TEST_F(SignIn, TheServerChoosesTheUnitsAndAsksForALike) {
     sandbox().answerMoneyUnits({"1"});
