@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WriteResult.h"
+
 #include <QDir>
 #include <QHash>
 
@@ -12,8 +14,8 @@ public:
 
     [[nodiscard]] bool exists(const QString& name) const;
     [[nodiscard]] std::optional<QByteArray> read(const QString& name) const;
-    /// Replaces the file atomically; only its owner may read it.
-    bool write(const QString& name, const QByteArray& content);
+    /// Replaces the file atomically; only its owner may read it. A write that fails leaves the file as it was.
+    WriteResult write(const QString& name, const QByteArray& content);
     void remove(const QString& name);
     /// Never replaces a file that is there already: then nothing moves, and it returns false.
     bool rename(const QString& name, const QString& newName);

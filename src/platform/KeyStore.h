@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WriteResult.h"
+
 #include <QByteArray>
 
 #include <functional>
@@ -16,5 +18,6 @@ public:
     virtual ~KeyStore() = default;
 
     virtual void load(std::function<void(Status, const QByteArray& key)> done) = 0;
-    virtual void save(const QByteArray& key, std::function<void(bool saved)> done) = 0;
+    /// A locked or unreachable store fails without any want of room.
+    virtual void save(const QByteArray& key, std::function<void(WriteResult)> done) = 0;
 };

@@ -71,7 +71,7 @@ void ProtectedStorage::read(const QString& name, std::function<void(Status, cons
     });
 }
 
-void ProtectedStorage::write(const QString& name, const QByteArray& content, std::function<void(bool)> done) {
+void ProtectedStorage::write(const QString& name, const QByteArray& content, std::function<void(WriteResult)> done) {
     const auto writeWith = [self = QPointer(this), name, content](const QByteArray& key) {
         return self->_files.write(name, seal(content, key));
     };
@@ -82,12 +82,12 @@ void ProtectedStorage::write(const QString& name, const QByteArray& content, std
             return done(writeWith(key));
         // A new key would orphan a file that is sealed with one we merely cannot reach.
         if (status == KeyStore::Status::Unavailable && self->_files.read(name).value_or("").startsWith(MARK))
-            return done(false);
+            return done(WriteResult::Failed);
 
         const QByteArray newKey = randomBytes(KEY_BYTES);
-        self->_keys.save(newKey, [self, newKey, writeWith, done](bool saved) {
+        self->_keys.save(newKey, [self, newKey, writeWith, done](WriteResult saved) {
             if (self)
-                done(saved && writeWith(newKey));
+                done(saved == WriteResult::Written ? writeWith(newKey) : saved);
         });
     });
 }

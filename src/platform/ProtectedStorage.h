@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WriteResult.h"
+
 #include <QObject>
 
 #include <functional>
@@ -20,7 +22,7 @@ public:
 
     /// A file that was never sealed is handed over as it is.
     void read(const QString& name, std::function<void(Status, const QByteArray& content)> done);
-    void write(const QString& name, const QByteArray& content, std::function<void(bool written)> done);
+    void write(const QString& name, const QByteArray& content, std::function<void(WriteResult)> done);
 
 private:
     FileStore& _files;

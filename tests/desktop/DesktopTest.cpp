@@ -73,21 +73,21 @@ TEST(Desktop, WithoutAKeyServiceTheKeyIsAnOwnerOnlyFile) {
     const LogCapture log("DBus");
     const QTemporaryDir directory;
     SystemKeyStore keys(directory.path());
-    std::optional<bool> saved;
+    std::optional<WriteResult> saved;
     const auto save = [&] {
         saved.reset();
-        keys.save("the key", [&](bool ok) { saved = ok; });
+        keys.save("the key", [&](WriteResult result) { saved = result; });
         return QTest::qWaitFor([&] { return saved.has_value(); }, 30'000);
     };
     {
         const FullDisk full;
         ASSERT_TRUE(save());
     }
-    EXPECT_FALSE(*saved) << "on a full disk";
+    EXPECT_EQ(*saved, WriteResult::NoRoom) << "on a full disk";
     EXPECT_FALSE(QFile::exists(directory.filePath("storage.key"))) << "an empty key would seal files for nobody";
 
     ASSERT_TRUE(save());
-    EXPECT_TRUE(*saved);
+    EXPECT_EQ(*saved, WriteResult::Written);
 
     QByteArray loaded;
     keys.load([&](KeyStore::Status, const QByteArray& key) { loaded = key; });

@@ -379,7 +379,9 @@ TEST_F(SignIn, AFullDiskCostsNoAccount) {
         sandbox().account(other.id)->password = me.password;
         sandbox().overrideWeb(SESSION, 200, QString(R"({"success":true,"id":"%1"})").arg(other.id).toUtf8());
     };
-    const QString cannotConnect = "wait Couldn't connect to server.";
+    // The player is told what to mend, in place of his connection, on a screen with its way to try again.
+    const QString noRoom =
+        "wait There is no room left on this device to keep your account.\nwait Login failure\nwait Send Report";
     const struct {
         const char* road;
         std::function<void()> before;
@@ -391,16 +393,16 @@ TEST_F(SignIn, AFullDiskCostsNoAccount) {
         // Its first key and the gift pictures are written too, and fail.
         {"a returning guest of an earlier installation", [this] { giveGuestAccount(); }, true, {}, {}, true},
         {"a returning guest", [this] { signIn(); }, true, {}, {}, true},
-        {"a returning guest whose reply names another account", anotherAccount, true, cannotConnect,
+        {"a returning guest whose reply names another account", anotherAccount, true, noRoom,
          "tap Reconnect\n" + SIGN_UP, false},
         {"a sign-up after a turned-down file",
          [&] {
              signIn();
              startTurnedDown();
          },
-         false, SIGN_UP + u'\n' + cannotConnect, "tap Reconnect\n" + SIGN_UP, false},
-        {"a new player's sign-up", [this] { launch(); }, false, SIGN_UP + u'\n' + cannotConnect,
-         "tap Reconnect\n" + SIGN_UP, false},
+         false, SIGN_UP + u'\n' + noRoom, "tap Reconnect\n" + SIGN_UP, false},
+        {"a new player's sign-up", [this] { launch(); }, false, SIGN_UP + u'\n' + noRoom, "tap Reconnect\n" + SIGN_UP,
+         false},
     };
     for (const auto& [road, before, starts, onAFullDisk, onceThereIsRoom, plays] : roads) {
         prepare();
@@ -414,6 +416,9 @@ TEST_F(SignIn, AFullDiskCostsNoAccount) {
             if (plays)
                 waitForLobby();
             EXPECT_EQ(Root::isCurrent(StateId::LobbyState), plays) << road;
+            if (!plays) {
+                EXPECT_FALSE(sees("Couldn't connect to server.")) << road;
+            }
         }
         // The sandbox shares the process, and so the full disk; it keeps its accounts in memory meanwhile.
         EXPECT_THAT(sandbox().takeErrors(), testing::Each(testing::Eq("the accounts cannot be saved"))) << road;
@@ -565,6 +570,36 @@ TEST_F(SignIn, NoGuestFileIsEverDestroyed) {
                 << road << ": guest file " << file + 1 << " is gone; on the device: " << names.join(", ").toStdString();
         }
     }
+}
+
+// A file set aside signs its guest in again as "user.txt", once no social-network session takes it for a guest's move.
+TEST_F(SignIn, ASetAsideGuestComesBackOnceTheSocialNetworkIsSignedOut) {
+    launch();
+    drive("tap For full features");
+    waitForLobby();
+    const QString network = myId();
+    simulator().socialNetwork.logOut();
+    signIn();
+    drive("tap #facebook\ntap OKAY");
+    waitForLobby();
+    ASSERT_EQ(myId(), network) << "the network's player had an account already, so the guest stayed a guest";
+    const auto guestFile = files().read("user.refused");
+    ASSERT_TRUE(guestFile);
+
+    const auto renameAndStart = [this] {
+        ASSERT_TRUE(files().rename("user.refused", "user.txt"));
+        launch();
+        waitForLobby();
+    };
+    renameAndStart();
+    EXPECT_EQ(myId(), network) << "the live session comes first";
+    EXPECT_EQ(files().read("user.refused"), guestFile) << "and sets the file aside again, as it was";
+    EXPECT_FALSE(files().exists("user.txt"));
+
+    simulator().socialNetwork.logOut();
+    renameAndStart();
+    EXPECT_EQ(myId(), me.id);
+    EXPECT_FALSE(files().exists("user.refused"));
 }
 
 // The power of 1000 comes alone; the like page's flag comes after the server's own names for the units.

@@ -50,32 +50,35 @@ TEST(Address, PlainHttpStaysOnThisMachine) {
 TEST(FileStore, TakesNoPaths) {
     const QTemporaryDir directory;
     FileStore files(directory.filePath("store"));
-    EXPECT_TRUE(files.write("a.txt", "x"));
+    EXPECT_EQ(files.write("a.txt", "x"), WriteResult::Written);
     EXPECT_EQ(QFile::permissions(files.pathOf("a.txt")) & (QFile::ReadGroup | QFile::ReadOther), 0);
     for (const char* name : {"../a.txt", "..", "b/a.txt", ""})
-        EXPECT_FALSE(files.write(name, "x")) << name;
+        EXPECT_EQ(files.write(name, "x"), WriteResult::Failed) << name;
 }
 
-// A write either leaves the new bytes whole or leaves the file as it was, and says so.
+// A write either leaves the new bytes whole or leaves the file as it was, and says so, and why.
 TEST(FileStore, AWriteThatCannotFinishChangesNothingAndSaysSo) {
     const QTemporaryDir directory;
     FileStore files(directory.path());
-    ASSERT_TRUE(files.write("a", "the old bytes"));
+    ASSERT_EQ(files.write("a", "the old bytes"), WriteResult::Written);
     const QByteArray longer(4096, 'x');
     const std::pair<rlim_t, const char*> limits[] = {{0, "no room at all"}, {100, "room for a part"}};
     for (const auto& [bytes, room] : limits) {
-        bool written = true;
+        WriteResult written = WriteResult::Written;
         {
             const FullDisk full(bytes);
             written = files.write("a", longer);
-            EXPECT_FALSE(files.write("b", longer)) << room;
+            EXPECT_EQ(files.write("b", longer), WriteResult::NoRoom) << room;
         }
-        EXPECT_FALSE(written) << room;
+        EXPECT_EQ(written, WriteResult::NoRoom) << room;
         EXPECT_EQ(files.read("a"), "the old bytes") << room;
         EXPECT_THAT(files.list().keys(), testing::ElementsAre("a")) << room << ": nothing half-written is left";
     }
-    EXPECT_TRUE(files.write("a", longer)) << "once there is room again";
+    EXPECT_EQ(files.write("a", longer), WriteResult::Written) << "once there is room again";
     EXPECT_EQ(files.read("a"), longer);
+
+    ASSERT_TRUE(QDir(directory.path()).mkdir("folder"));
+    EXPECT_EQ(files.write("folder", "x"), WriteResult::Failed) << "with room to spare";
 }
 
 TEST(FileStore, SetsAsideUnderANameThatNoFileHolds) {

@@ -24,7 +24,7 @@ void SystemKeyStore::load(std::function<void(Status, const QByteArray&)> done) {
     job->start();
 }
 
-void SystemKeyStore::save(const QByteArray& key, std::function<void(bool)> done) {
+void SystemKeyStore::save(const QByteArray& key, std::function<void(WriteResult)> done) {
     auto* job = new QKeychain::WritePasswordJob(SERVICE, this);
     job->setKey(ENTRY);
     job->setTextData(QString::fromLatin1(key.toHex()));
@@ -32,7 +32,7 @@ void SystemKeyStore::save(const QByteArray& key, std::function<void(bool)> done)
         if (job->error() != QKeychain::NoError)
             return done(_fallback.write(KEY_FILE, key));
         _fallback.remove(KEY_FILE);
-        done(true);
+        done(WriteResult::Written);
     });
     job->start();
 }

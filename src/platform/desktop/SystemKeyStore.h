@@ -11,7 +11,7 @@ public:
     explicit SystemKeyStore(const QString& fallbackDirectory) : _fallback(fallbackDirectory) {}
 
     void load(std::function<void(Status, const QByteArray&)> done) override;
-    void save(const QByteArray& key, std::function<void(bool)> done) override;
+    void save(const QByteArray& key, std::function<void(WriteResult)> done) override;
 
 private:
     FileStore _fallback;

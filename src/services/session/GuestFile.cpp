@@ -55,24 +55,24 @@ void read(std::function<void(Outcome, const Credentials&)> done) {
     });
 }
 
-void write(const Credentials& credentials, std::function<void(bool)> done, bool keepOld) {
+void write(const Credentials& credentials, std::function<void(WriteResult)> done, bool keepOld) {
     const QJsonObject object{{"userId", credentials.userId},
                              {"password", credentials.password},
                              {"isFacebook", credentials.isFacebook},
                              {"ip", Config::get().SERVER_IP}};
     const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Compact);
     if (text.size() > std::numeric_limits<quint16>::max())
-        return done(false);
+        return done(WriteResult::Failed);
     QByteArray prefix(PREFIX_BYTES, '\0');
     qToBigEndian(static_cast<quint16>(text.size()), prefix.data());
     FileStore& files = Kernel::storage();
     const auto old = keepOld ? files.read(NAME) : std::nullopt;
     const QString copy = old ? files.unusedName(REFUSED) : QString();
-    if (old && !files.write(copy, *old))
-        return done(false);
-    Kernel::protectedStorage().write(NAME, prefix + text, [old, copy, done = std::move(done)](bool written) {
+    if (const WriteResult copied = old ? files.write(copy, *old) : WriteResult::Written; copied != WriteResult::Written)
+        return done(copied);
+    Kernel::protectedStorage().write(NAME, prefix + text, [old, copy, done = std::move(done)](WriteResult written) {
         // The copy is dropped only while the file itself still holds the same bytes.
-        if (old && !written && Kernel::storage().read(NAME) == old)
+        if (old && written != WriteResult::Written && Kernel::storage().read(NAME) == old)
             Kernel::storage().remove(copy);
         done(written);
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WriteResult.h"
+
 #include <QString>
 
 #include <functional>
@@ -26,8 +28,8 @@ enum class Outcome {
 [[nodiscard]] bool exists();
 void read(std::function<void(Outcome, const Credentials&)> done);
 /// `keepOld`: the file that another account's replaces is kept beside it first, as a turned-down file. A failed write
-/// leaves every file as it was.
-void write(const Credentials& credentials, std::function<void(bool written)> done, bool keepOld = false);
+/// leaves every file as it was, and tells whether it found no room, be it for the file, its copy or its key.
+void write(const Credentials& credentials, std::function<void(WriteResult)> done, bool keepOld = false);
 /// Once the social network's account `accountId` is signed in: the file goes only when it holds that account, which
 /// has moved on with its player. Any other is still the only key to its own account, and is set aside.
 void leaveWith(const QString& accountId);

@@ -187,9 +187,9 @@ void SessionManager::onSessionReply(const HttpReply& reply) {
     // would be gone at the next start, so a sign-up, or a reply that names another account, fails where its file
     // cannot be written, and leaves everything as it was, for a later try. The file of another account is kept.
     const bool sameAccount = !_newGuestName && !_userId.isEmpty() && id == _userId;
-    const std::function written = [this, adopt, sameAccount](bool ok) {
-        if (!ok && (!sameAccount || !GuestFile::exists()))
-            return fail("The guest account cannot be saved", ERROR_SERVER_CONNECTION);
+    const std::function written = [this, adopt, sameAccount](WriteResult result) {
+        if (result != WriteResult::Written && (!sameAccount || !GuestFile::exists()))
+            return fail(unkeptAccount(result));
         adopt();
         succeed();
     };

@@ -17,7 +17,7 @@ struct ConnectionScreen {
     const char* message;
     Exit exit = Exit::None;
 
-    /// The two screens that offer "Reconnect" and "Send Report" in place of "OKAY".
+    /// The screens that offer "Reconnect" and "Send Report" in place of "OKAY".
     [[nodiscard]] constexpr bool takesReport() const { return exit == Exit::LoginScreen; }
 };
 
@@ -35,6 +35,10 @@ inline constexpr ConnectionScreen SCREEN_CONNECTTOFACEBOOK{"connecttofacebook", 
     SCREEN_CONNECTINGFAILEDGENERALERROR{"screenConnectingfailedgeneralerror", "Login failure",
                                         "Couldn't connect to server.\nCheck your connection and try again.",
                                         LoginScreen},
+    SCREEN_CONNECTINGFAILEDDEVICEFULL{"screenConnectingfaileddevicefull", "Login failure",
+                                      "There is no room left on this device to keep your account.\n"
+                                      "Free some space and try again.",
+                                      LoginScreen},
     SCREEN_CONNECTINGFAILEDOLDVERSION{"connectingfailednooldversion", "INCORRECT VERSION",
                                       "YOU MUST UPDATE TO THE LATEST VERSION OF VELMAR POKER BEFORE YOU CAN CONTINUE"},
     SCREEN_CONNECTINGFAILEDCURRENTLYUNAVALIABLE{"connectingfailedcurrentlyunavaliable", "WARNING",
@@ -72,6 +76,8 @@ enum class Rules { Full, WithoutCredentials };
         return SCREENFACEBOOKERROR;
     if (rules == Rules::Full && failure.code == "LOGIN_FAILED")
         return SCREEN_LOGINFAILED;
+    if (failure.code == ERROR_DEVICE_FULL)
+        return SCREEN_CONNECTINGFAILEDDEVICEFULL;
     return SCREEN_CONNECTINGFAILEDGENERALERROR;
 }
 

@@ -16,8 +16,8 @@ public:
         const auto key = _files.read("key");
         done(key ? Status::Found : Status::Missing, key.value_or(QByteArray()));
     }
-    void save(const QByteArray& key, std::function<void(bool)> done) override {
-        done(!locked && _files.write("key", key));
+    void save(const QByteArray& key, std::function<void(WriteResult)> done) override {
+        done(locked ? WriteResult::Failed : _files.write("key", key));
     }
 
     bool locked = false;
