@@ -18,7 +18,8 @@ void StandInSocialNetwork::logIn(const QStringList&, std::function<void(const Lo
     LoginResult result{.userCancelled = login == Login::Cancelled};
     if (login == Login::Granted) {
         // The session lives in its file, so one that cannot be written is none, and the login fails.
-        result.success = _files.write(EXPIRY_FILE, QByteArray::number(_time.epoch() / 1000 + SESSION_SECONDS));
+        result.success = _files.write(EXPIRY_FILE, QByteArray::number(_time.epoch() / 1000 + SESSION_SECONDS)) ==
+                         WriteResult::Written;
         if (!result.success)
             result.error = "The session cannot be kept on this device";
     } else if (login == Login::Failed) {

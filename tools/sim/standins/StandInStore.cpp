@@ -31,7 +31,7 @@ QJsonArray StandInStore::unfinished() const {
 }
 
 bool StandInStore::keep(const QJsonArray& transactions) {
-    return _files.write(UNFINISHED_FILE, QJsonDocument(transactions).toJson());
+    return _files.write(UNFINISHED_FILE, QJsonDocument(transactions).toJson()) == WriteResult::Written;
 }
 
 void StandInStore::init(const QString&, bool) {
