@@ -167,15 +167,16 @@ void View::sendToRoom(const QString& command, const QVariantMap& params) {
     ServerTidewire::Instance().sendExtMessage(ROOM_EXT, command, unlessEmpty(params));
 }
 
-QList<QRectF> View::drawnParts(const QQuickItem* item, const QQuickItem* within) {
-    QList<QRectF> parts;
+QList<QRectF> View::drawnParts(const QQuickItem* item, const QQuickItem* within, Parts parts) {
+    QList<QRectF> found;
     if (!item->isVisible() || item->opacity() <= 0)
-        return parts;
-    if (item->flags().testFlag(ItemHasContents) && item->width() > 0 && item->height() > 0)
-        parts << item->mapRectToItem(within, item->boundingRect());
+        return found;
+    const bool counts = parts == Parts::All ? item->flags().testFlag(ItemHasContents) : item->inherits("QQuickText");
+    if (counts && item->width() > 0 && item->height() > 0)
+        found << item->mapRectToItem(within, item->boundingRect());
     for (const QQuickItem* child : item->childItems())
-        parts << drawnParts(child, within);
-    return parts;
+        found << drawnParts(child, within, parts);
+    return found;
 }
 
 double View::stageWidth() {

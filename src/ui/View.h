@@ -76,9 +76,11 @@ public:
 
     [[nodiscard]] static double stageWidth();
     [[nodiscard]] static double stageHeight();
-    /// Where an item and everything in it that shows draws anything of its own (a picture, a text, a fill), each part
-    /// in the coordinates of `within`. What is hidden or fully transparent draws nothing.
-    [[nodiscard]] static QList<QRectF> drawnParts(const QQuickItem* item, const QQuickItem* within);
+    /// Where an item and everything in it that shows draws anything of its own (a picture, a text, a fill), or only
+    /// its texts, each part in the coordinates of `within`. What is hidden or fully transparent draws nothing.
+    enum class Parts { All, Texts };
+    [[nodiscard]] static QList<QRectF> drawnParts(const QQuickItem* item, const QQuickItem* within,
+                                                  Parts parts = Parts::All);
 
 protected:
     /// Before the look exists: make children, listen, send the first requests.

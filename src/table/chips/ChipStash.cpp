@@ -92,15 +92,15 @@ void ChipStash::SetImageType(const QString& iconType) {
 
 void ChipStash::moveTo(QPointF target, bool animVisible) {
     if ((_moveValue > 0 || _shown) && !_flight.running()) {
-        sendCopy(_moveValue, target, SWEEP_SECONDS, Ease::In)->setVisible(animVisible);
         if (animVisible)
             show(false);
+        sendCopy(_moveValue, target, SWEEP_SECONDS, Ease::In)->setVisible(animVisible);
     }
 }
 
 void ChipStash::movePot(QPointF target, double correctValueToDisplay) {
-    sendCopy(correctValueToDisplay, target, PAYOUT_SECONDS, Ease::Linear);
     show(false);
+    sendCopy(correctValueToDisplay, target, PAYOUT_SECONDS, Ease::Linear);
 }
 
 ChipStash* ChipStash::sendCopy(double amount, QPointF target, double seconds, Ease ease) {

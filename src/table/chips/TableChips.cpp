@@ -128,7 +128,9 @@ void TableChips::follow(ChipStash* copy) {
 void TableChips::clearFlight(ChipStash* copy) const {
     if (!copy->isVisible())
         return;
-    QList<QRectF> others = obstacles();
+    QList<QRectF> others;
+    for (const PlayerAtTable* seat : _seats.all())
+        others << drawnParts(seat, this, Parts::Texts);
     for (const ChipStash* marker : _userStashes + _tableStashes) {
         if (marker->shown())
             others << marker->chipArea() << marker->labelArea();

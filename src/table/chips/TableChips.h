@@ -33,12 +33,12 @@ protected:
 
 private:
     ChipStash* addMarker(const QString& icon, const QString& name, QPointF point);
-    /// Where the table draws something that an amount must keep clear of, besides the chips: the seats and the dealer
-    /// button, which stands where it is going.
+    /// Where the table draws something that an amount at rest must keep clear of, besides the chips: the seats and the
+    /// dealer button, which stands where it is going.
     [[nodiscard]] QList<QRectF> obstacles() const;
     void fitLabels();
     void follow(ChipStash* copy);
-    /// Shows a flying copy's amount only where it is drawn over nothing else.
+    /// Shows a flying copy's amount only where it is drawn over no other text and no chip.
     void clearFlight(ChipStash* copy) const;
     void onAction(const Fields& message);
     void onActionsSoFar(const Fields& message);
