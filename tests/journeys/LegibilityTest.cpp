@@ -412,6 +412,19 @@ TEST_F(LegibilityCheck, FindsTextsDrawnOverEachOtherOrPastTheirBoxAndCutAmounts)
          R"(Text { width: 40; text: "$175 THOUSAND"; elide: Text.ElideRight }
             Text { y: 30; width: 40; text: "Bartholomew"; elide: Text.ElideRight })",
          {R"(amount cut: "$175 THOUSAND")"}},
+        // The stage is drawn at two pixels a point.
+        {"an amount under the legible size, and a word",
+         R"(Text { text: "$25"; font.pixelSize: 4 }
+            Text { y: 30; text: "FOLD"; font.pixelSize: 4 })",
+         {R"(too small: "$25" at 8 px)"}},
+        {"an amount at the legible size", R"(Text { text: "$25"; font.pixelSize: 6; scale: 0.75 })", {}},
+        {"an amount under the legible size, under an opaque panel",
+         R"(Text { text: "$25"; font.pixelSize: 4 }
+            Rectangle { width: 40; height: 20; color: "black" })",
+         {}},
+        {"an amount under the legible size, clipped away",
+         R"(Item { y: 30; width: 2; height: 20; clip: true; Text { x: 5; text: "$25"; font.pixelSize: 4 } })",
+         {}},
         {"fitted labels",
          R"(Caption { width: 40; height: 20; text: "$175 THOUSAND" }
             Caption { x: 40; width: 40; height: 20; text: "FOLD" })",

@@ -1,6 +1,8 @@
 #include "sim/drive/Overlaps.h"
 
+#include "core/Convert.h"
 #include "core/Money.h"
+#include "platform/StageMetrics.h"
 #include "sim/drive/Sight.h"
 #include "sim/drive/TextLines.h"
 
@@ -142,6 +144,14 @@ bool pastItsBox(Pixels& pixels, const Drawn& text) {
     return false;
 }
 
+/// Whether the text shows anywhere that its ink reaches: a pixel that its glyphs only graze counts too, for a text
+/// drawn very small may leave no pixel whose middle lies inside its ink.
+bool showsAtAll(Pixels& pixels, const Drawn& text) {
+    return std::ranges::any_of(text.lines, [&](const TextLine& line) {
+        return pixels.shows(text.thing->item, line.ink.adjusted(-TOLERANCE, -TOLERANCE, TOLERANCE, TOLERANCE));
+    });
+}
+
 } // namespace
 
 QStringList illegibleTexts(const Sight& sight, QQuickWindow& window) {
@@ -153,6 +163,9 @@ QStringList illegibleTexts(const Sight& sight, QQuickWindow& window) {
         QQuickItem* item = text.thing->item;
         if (item->property("truncated").toBool() && Money::holdsAmount(text.thing->text))
             faults << "amount cut: " + described(text);
+        if (const double size = Sight::drawnPixelSize(item);
+            size < StageMetrics::LEGIBLE_PIXELS && Money::holdsAmount(text.thing->text) && showsAtAll(pixels, text))
+            faults << "too small: " + described(text) + " at " + Convert::toText(size) + " px";
         if (pastItsBox(pixels, text))
             faults << "past its box: " + described(text) + " beyond " + placed(ownBox(item));
         for (qsizetype j = i + 1; j < texts.size(); ++j) {
