@@ -539,7 +539,7 @@ private:
 
 } // namespace
 
-TEST_F(LegibilityCheck, FindsTextsDrawnOverEachOtherOrPastTheirBoxAndCutAmounts) {
+TEST_F(LegibilityCheck, FindsTextsDrawnOverEachOtherOrPastTheirBoxAndAmountsCutOrTooSmall) {
     const struct {
         const char* what;
         const char* items;
