@@ -1,3 +1,4 @@
+#include "core/Money.h"
 #include "sandbox/accounts/Account.h"
 #include "services/ServerTidewire.h"
 #include "sim/drive/Script.h"
@@ -5,11 +6,14 @@
 #include "support/EmptyStage.h"
 #include "support/FullDisk.h"
 #include "support/TableJourney.h"
+#include "ui/Root.h"
 #include "ui/popups/Popup_Confirm.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickItem>
 
 using testing::IsEmpty;
@@ -198,6 +202,20 @@ QStringList overlapsAt(sim::Driver& driver, const QString& moment) {
     return found;
 }
 
+/// Chips on their way from a marker, to the pot after a round of bets or to a winner, that carry an amount: copies of
+/// the marker, which have no name of their own. A payout flies with the pot's chip.
+int chipsInFlight(bool payout) {
+    int flying = 0;
+    for (const sim::Sight sight; const sim::Sight::Thing& thing : sight.things()) {
+        const QQuickItem* chips = thing.item;
+        if (chips->inherits("ChipStash") && chips->objectName().isEmpty() &&
+            !chips->property("valueText").toString().isEmpty() &&
+            (chips->property("iconType").toString() == "pot") == payout)
+            ++flying;
+    }
+    return flying;
+}
+
 class OnEveryDevice : public TableJourney, public testing::WithParamInterface<DeviceAndUnits> {
 protected:
     static constexpr qint64 BANKROLL = 100'000'000;
@@ -241,6 +259,30 @@ protected:
         for (const sandbox::SeatSnapshot& seat : now.seats)
             bets << seat.bet;
         return {now.phase == sandbox::TablePhase::Waiting ? -1 : now.turnUser, bets};
+    }
+    /// Checks or calls at each of our turns until the condition comes true, which it is asked at every frame.
+    void callDownUntil(const std::function<bool()>& condition) {
+        const int myId = ServerTidewire::Instance().getMyUserId();
+        for (const qint64 end = driver().now() + sim::Driver::PATIENCE_MS; !condition();) {
+            if (driver().now() > end)
+                throw sim::DriveError("Waited in vain. On the screen:\n" + driver().texts().join(u'\n'));
+            if (table().snapshot().turnUser == myId && sees("#bFold"))
+                drive(sees("#bCheck") ? "tap #bCheck" : "tap #bCall");
+            else
+                driver().advance(sim::Driver::FRAME_MS);
+        }
+    }
+    /// Looks at these moments of a flight of chips, in milliseconds since they set off, which the last frame saw.
+    QStringList faultsInFlight(const QString& flight, bool payout, std::initializer_list<qint64> moments) {
+        QStringList found;
+        qint64 since = 0;
+        for (const qint64 moment : moments) {
+            driver().advance(moment - std::exchange(since, moment));
+            const QString name = QString("%1 +%2 ms").arg(flight).arg(moment);
+            EXPECT_GT(chipsInFlight(payout), 0) << name.toStdString() << ": the chips have landed";
+            found << overlapsAt(driver(), name);
+        }
+        return found;
     }
     /// The first bot seated after us, who acts between our turns.
     [[nodiscard]] int botAfterMe() {
@@ -329,7 +371,141 @@ TEST_P(OnEveryDevice, AHandAtTheHighestStakesReadsWhole) {
     EXPECT_GT(myTurns, 0);
 }
 
+// Watching the table of the highest blinds before sitting down, the bets, the stacks and the empty seats' SIT buttons
+// read whole each time the bots' play comes to rest with bets out.
+TEST_P(OnEveryDevice, WatchingTheHighestStakesReadsWhole) {
+    constexpr int MOMENTS = 4;
+    constexpr int LONGEST_WATCH = 200;
+    start({.bonuses = false});
+    giveGuestAccount();
+    joinTable("The Don's Table", "Las Vegas");
+    table().holdDealing(false);
+
+    QStringList faults;
+    int moments = 0;
+    auto looked = std::pair(-2, QList<qint64>());
+    for (int watched = 0; moments < MOMENTS && watched < LONGEST_WATCH; ++watched) {
+        const auto before = betting();
+        driver().advance(SETTLING_MS);
+        const auto betsOut = std::ranges::count_if(before.second, [](qint64 bet) { return bet > 0; });
+        if (betting() != before || before == looked || betsOut == 0)
+            continue;
+        looked = before;
+        ASSERT_TRUE(sees("#sitButton"));
+        faults << overlapsAt(driver(), QString("watching, look %1, %2 bets out").arg(++moments).arg(betsOut));
+    }
+    EXPECT_THAT(faults, IsEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_EQ(moments, MOMENTS);
+}
+
+// A round's bets on their way to the pot, and the two shares of a split pot on their way to the winners, read whole in
+// the middle of their flights.
+TEST_P(OnEveryDevice, ChipsInFlightReadWhole) {
+    start({.bonuses = false});
+    giveGuestAccount();
+    sandbox().account(me.id)->chips = BANKROLL;
+    joinTable("The Don's Table", "Las Vegas");
+    table().setBotStyle(sandbox::BotStyle::AlwaysCall);
+    sitDown();
+    // Kings with the same kickers for us and for the first bot, and less for every other bot.
+    sandbox::StackedDeck deck{{{mySeat(), "Kd Qc"}}, "Ks 9c 7h 4d 2s"};
+    const QStringList bots{"Kc Qd", "3c 5h", "3d 6h", "5s 6c", "3h 5d", "3s 6d"};
+    const QList<sandbox::SeatSnapshot> seats = table().snapshot().seats;
+    for (int seat = 0, next = 0; seat < seats.size(); ++seat) {
+        if (seats[seat].bot)
+            deck.holeCards[seat] = bots[next++];
+    }
+    deal(deck);
+
+    QStringList faults;
+    callDownUntil([] { return chipsInFlight(false) > 0; });
+    faults << faultsInFlight("bets swept", false, {100, 150, 200});
+    callDownUntil([] { return chipsInFlight(true) > 0; });
+    EXPECT_EQ(chipsInFlight(true), 2) << "a share flies to each winner";
+    faults << faultsInFlight("split pot paid", true, {150, 250, 350, 450});
+    EXPECT_THAT(faults, IsEmpty()) << faults.join(u'\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Legibility, OnEveryDevice, EVERY_DEVICE_AND_UNITS, deviceAndUnits);
+
+namespace {
+
+/// Play at a table, looked at all the while.
+class BusyTable : public TableJourney {
+protected:
+    /// The size an amount beside a chip is drawn at when nothing shrinks it: that of the label's own font, as drawn.
+    static double unshrunkSize(const QQuickItem* label) {
+        const double scale = QLineF(label->mapToScene({0, 0}), label->mapToScene({0, 1})).length();
+        constexpr double TENTHS = 10;
+        return std::round(label->property("font").value<QFont>().pixelSize() * scale * TENTHS) / TENTHS;
+    }
+
+    /// The amounts beside chips, on the felt or in flight, that are drawn at another size than the table's own.
+    static QStringList chipAmountsOffSize() {
+        QStringList found;
+        for (const sim::Sight sight; const sim::Sight::Thing& thing : sight.things()) {
+            const QQmlContext* context = qmlContext(thing.item);
+            if (!context || context->baseUrl().fileName() != "ChipStashLook.qml" || !Money::holdsAmount(thing.text))
+                continue;
+            if (const double drawn = sim::Sight::drawnPixelSize(thing.item); drawn != unshrunkSize(thing.item))
+                found << QString("off size: %1 at %2 px, not %3 px")
+                             .arg(sim::Sight::quoted(thing.text))
+                             .arg(drawn)
+                             .arg(unshrunkSize(thing.item));
+        }
+        return found;
+    }
+};
+
+} // namespace
+
+// Forty actions at the table of the highest blinds, looked at every few frames, chips in flight included: every text
+// reads whole, and every amount beside a chip stands at the size of the table's own labels.
+TEST_F(BusyTable, FortyActionsAtTheHighestStakesReadWholeAtEveryMoment) {
+    constexpr int ACTIONS = 40;
+    constexpr qint64 LOOK_EVERY_MS = 3 * sim::Driver::FRAME_MS;
+    prepare({.device = "ios-phone", .bonuses = false});
+    giveGuestAccount();
+    sandbox().account(me.id)->chips = 100'000'000;
+    joinTable("The Don's Table", "Las Vegas");
+    table().setBotStyle(sandbox::BotStyle::Random);
+    sitDown();
+    table().holdDealing(false);
+
+    const int myId = ServerTidewire::Instance().getMyUserId();
+    // Each fault once, after the moment it was first seen at: one that stays, or moves with chips in flight, is seen
+    // at many looks.
+    static const QRegularExpression place(R"(\(\d+,\d+ \d+x\d+, )");
+    QStringList faults;
+    QSet<QString> seen;
+    int actions = 0;
+    int chipsLooked = 0;
+    for (auto turn = std::pair(0, -1); actions < ACTIONS;) {
+        if (table().snapshot().turnUser == myId && sees("#bFold") && Root::Instance().takesTouches())
+            drive(sees("#bCheck") ? "tap #bCheck" : "tap #bCall");
+        else
+            driver().advance(LOOK_EVERY_MS);
+        const sandbox::TableSnapshot after = table().snapshot();
+        if (const auto next = std::pair(after.handNumber, after.turnUser); next != turn) {
+            actions += turn.second >= 0 ? 1 : 0;
+            turn = next;
+        }
+        for (const QString& fault : sim::runCommand(driver(), "overlaps") + chipAmountsOffSize()) {
+            if (const QString what = QString(fault).replace(place, "("); !seen.contains(what)) {
+                seen << what;
+                faults << QString("hand %1, action %2, %3 ms: %4")
+                              .arg(after.handNumber)
+                              .arg(actions)
+                              .arg(driver().now())
+                              .arg(fault);
+            }
+        }
+        chipsLooked += chipsInFlight(false) + chipsInFlight(true) > 0 ? 1 : 0;
+        ASSERT_LT(driver().now(), 600'000) << "the table stood still";
+    }
+    EXPECT_THAT(faults, IsEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_GT(chipsLooked, 0) << "never looked while chips flew";
+}
 
 namespace {
 
@@ -363,7 +539,7 @@ private:
 
 } // namespace
 
-TEST_F(LegibilityCheck, FindsTextsDrawnOverEachOtherOrPastTheirBoxAndCutAmounts) {
+TEST_F(LegibilityCheck, FindsTextsDrawnOverEachOtherOrPastTheirBoxAndAmountsCutOrTooSmall) {
     const struct {
         const char* what;
         const char* items;
@@ -373,6 +549,14 @@ TEST_F(LegibilityCheck, FindsTextsDrawnOverEachOtherOrPastTheirBoxAndCutAmounts)
          R"(Text { text: "FOLD" }
             Text { x: 12; y: 3; text: "$175 THOUSAND" })",
          {R"(overlap: "FOLD" and "$175 THOUSAND")"}},
+        {"the same text twice in the same place",
+         R"(Text { text: "$50 K" }
+            Text { text: "$50 K" })",
+         {}},
+        {"the same text twice, a little apart",
+         R"(Text { text: "$50 K" }
+            Text { x: 2; y: 1; text: "$50 K" })",
+         {R"(overlap: "$50 K" and "$50 K")"}},
         {"boxes over each other, glyphs apart",
          R"(Text { width: 200; text: "LEFT" }
             Text { x: 100; width: 200; text: "RIGHT"; horizontalAlignment: Text.AlignRight })",
@@ -412,6 +596,19 @@ TEST_F(LegibilityCheck, FindsTextsDrawnOverEachOtherOrPastTheirBoxAndCutAmounts)
          R"(Text { width: 40; text: "$175 THOUSAND"; elide: Text.ElideRight }
             Text { y: 30; width: 40; text: "Bartholomew"; elide: Text.ElideRight })",
          {R"(amount cut: "$175 THOUSAND")"}},
+        // The stage is drawn at two pixels a point.
+        {"an amount under the legible size, and a word",
+         R"(Text { text: "$25"; font.pixelSize: 4 }
+            Text { y: 30; text: "FOLD"; font.pixelSize: 4 })",
+         {R"(too small: "$25" at 8 px)"}},
+        {"an amount at the legible size", R"(Text { text: "$25"; font.pixelSize: 6; scale: 0.75 })", {}},
+        {"an amount under the legible size, under an opaque panel",
+         R"(Text { text: "$25"; font.pixelSize: 4 }
+            Rectangle { width: 40; height: 20; color: "black" })",
+         {}},
+        {"an amount under the legible size, clipped away",
+         R"(Item { y: 30; width: 2; height: 20; clip: true; Text { x: 5; text: "$25"; font.pixelSize: 4 } })",
+         {}},
         {"fitted labels",
          R"(Caption { width: 40; height: 20; text: "$175 THOUSAND" }
             Caption { x: 40; width: 40; height: 20; text: "FOLD" })",

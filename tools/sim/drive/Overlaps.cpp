@@ -1,6 +1,8 @@
 #include "sim/drive/Overlaps.h"
 
+#include "core/Convert.h"
 #include "core/Money.h"
+#include "platform/StageMetrics.h"
 #include "sim/drive/Sight.h"
 #include "sim/drive/TextLines.h"
 
@@ -101,7 +103,20 @@ QString described(const Drawn& text) {
            u')';
 }
 
+/// The same text drawn twice in the same place reads as one, as where a copy of a label sets off from it.
+bool coincide(const Drawn& one, const Drawn& other) {
+    const auto same = [](const TextLine& a, const TextLine& b) {
+        const QRectF& x = a.ink;
+        const QRectF& y = b.ink;
+        return std::abs(x.left() - y.left()) < TOLERANCE && std::abs(x.top() - y.top()) < TOLERANCE &&
+               std::abs(x.right() - y.right()) < TOLERANCE && std::abs(x.bottom() - y.bottom()) < TOLERANCE;
+    };
+    return one.thing->text == other.thing->text && std::ranges::equal(one.lines, other.lines, same);
+}
+
 bool overlap(Pixels& pixels, const Drawn& one, const Drawn& other) {
+    if (coincide(one, other))
+        return false;
     for (const TextLine& a : one.lines) {
         for (const TextLine& b : other.lines) {
             const QRectF both = a.ink & b.ink;
@@ -142,6 +157,14 @@ bool pastItsBox(Pixels& pixels, const Drawn& text) {
     return false;
 }
 
+/// Whether the text shows anywhere that its ink reaches: a pixel that its glyphs only graze counts too, for a text
+/// drawn very small may leave no pixel whose middle lies inside its ink.
+bool showsAtAll(Pixels& pixels, const Drawn& text) {
+    return std::ranges::any_of(text.lines, [&](const TextLine& line) {
+        return pixels.shows(text.thing->item, line.ink.adjusted(-TOLERANCE, -TOLERANCE, TOLERANCE, TOLERANCE));
+    });
+}
+
 } // namespace
 
 QStringList illegibleTexts(const Sight& sight, QQuickWindow& window) {
@@ -153,6 +176,9 @@ QStringList illegibleTexts(const Sight& sight, QQuickWindow& window) {
         QQuickItem* item = text.thing->item;
         if (item->property("truncated").toBool() && Money::holdsAmount(text.thing->text))
             faults << "amount cut: " + described(text);
+        if (const double size = Sight::drawnPixelSize(item);
+            size < StageMetrics::LEGIBLE_PIXELS && Money::holdsAmount(text.thing->text) && showsAtAll(pixels, text))
+            faults << "too small: " + described(text) + " at " + Convert::toText(size) + " px";
         if (pastItsBox(pixels, text))
             faults << "past its box: " + described(text) + " beyond " + placed(ownBox(item));
         for (qsizetype j = i + 1; j < texts.size(); ++j) {
