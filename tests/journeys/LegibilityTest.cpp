@@ -549,14 +549,6 @@ TEST_F(LegibilityCheck, FindsTextsDrawnOverEachOtherOrPastTheirBoxAndAmountsCutO
          R"(Text { text: "FOLD" }
             Text { x: 12; y: 3; text: "$175 THOUSAND" })",
          {R"(overlap: "FOLD" and "$175 THOUSAND")"}},
-        {"the same text twice in the same place",
-         R"(Text { text: "$50 K" }
-            Text { text: "$50 K" })",
-         {}},
-        {"the same text twice, a little apart",
-         R"(Text { text: "$50 K" }
-            Text { x: 2; y: 1; text: "$50 K" })",
-         {R"(overlap: "$50 K" and "$50 K")"}},
         {"boxes over each other, glyphs apart",
          R"(Text { width: 200; text: "LEFT" }
             Text { x: 100; width: 200; text: "RIGHT"; horizontalAlignment: Text.AlignRight })",

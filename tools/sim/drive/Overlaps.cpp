@@ -103,20 +103,7 @@ QString described(const Drawn& text) {
            u')';
 }
 
-/// The same text drawn twice in the same place reads as one, as where a copy of a label sets off from it.
-bool coincide(const Drawn& one, const Drawn& other) {
-    const auto same = [](const TextLine& a, const TextLine& b) {
-        const QRectF& x = a.ink;
-        const QRectF& y = b.ink;
-        return std::abs(x.left() - y.left()) < TOLERANCE && std::abs(x.top() - y.top()) < TOLERANCE &&
-               std::abs(x.right() - y.right()) < TOLERANCE && std::abs(x.bottom() - y.bottom()) < TOLERANCE;
-    };
-    return one.thing->text == other.thing->text && std::ranges::equal(one.lines, other.lines, same);
-}
-
 bool overlap(Pixels& pixels, const Drawn& one, const Drawn& other) {
-    if (coincide(one, other))
-        return false;
     for (const TextLine& a : one.lines) {
         for (const TextLine& b : other.lines) {
             const QRectF both = a.ink & b.ink;
