@@ -167,16 +167,23 @@ void View::sendToRoom(const QString& command, const QVariantMap& params) {
     ServerTidewire::Instance().sendExtMessage(ROOM_EXT, command, unlessEmpty(params));
 }
 
-QList<QRectF> View::drawnParts(const QQuickItem* item, const QQuickItem* within, Parts parts) {
+QList<QRectF> View::drawnParts(const QQuickItem* item, const QQuickItem* within, Counts counts) {
     QList<QRectF> found;
     if (!item->isVisible() || item->opacity() <= 0)
         return found;
-    const bool counts = parts == Parts::All ? item->flags().testFlag(ItemHasContents) : item->inherits("QQuickText");
-    if (counts && item->width() > 0 && item->height() > 0)
+    if (counts(item) && item->width() > 0 && item->height() > 0)
         found << item->mapRectToItem(within, item->boundingRect());
     for (const QQuickItem* child : item->childItems())
-        found << drawnParts(child, within, parts);
+        found << drawnParts(child, within, counts);
     return found;
+}
+
+bool View::drawsAnything(const QQuickItem* part) {
+    return part->flags().testFlag(ItemHasContents);
+}
+
+bool View::isText(const QQuickItem* part) {
+    return part->inherits("QQuickText");
 }
 
 double View::stageWidth() {

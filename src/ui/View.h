@@ -77,10 +77,13 @@ public:
     [[nodiscard]] static double stageWidth();
     [[nodiscard]] static double stageHeight();
     /// Where an item and everything in it that shows draws anything of its own (a picture, a text, a fill), or only
-    /// its texts, each part in the coordinates of `within`. What is hidden or fully transparent draws nothing.
-    enum class Parts { All, Texts };
+    /// those parts that `counts`, each in the coordinates of `within`. What is hidden or fully transparent draws
+    /// nothing.
+    using Counts = bool (*)(const QQuickItem* part);
     [[nodiscard]] static QList<QRectF> drawnParts(const QQuickItem* item, const QQuickItem* within,
-                                                  Parts parts = Parts::All);
+                                                  Counts counts = drawsAnything);
+    [[nodiscard]] static bool drawsAnything(const QQuickItem* part);
+    [[nodiscard]] static bool isText(const QQuickItem* part);
 
 protected:
     /// Before the look exists: make children, listen, send the first requests.

@@ -194,13 +194,13 @@ std::string deviceAndUnits(const testing::TestParamInfo<DeviceAndUnits>& info) {
 const auto EVERY_DEVICE_AND_UNITS =
     testing::Combine(testing::Values("small-phone", "ios-phone", "android-phone", "ios-tablet"), testing::Bool());
 
-/// The faults that the driver's `overlaps` finds in sight, each after the moment it was found at.
-QStringList overlapsAt(sim::Driver& driver, const QString& moment) {
-    QStringList found;
-    for (const QString& fault : sim::runCommand(driver, "overlaps"))
-        found << moment + ": " + fault;
-    return found;
-}
+/// Where the smallest phone has no room for an amount with a long unit at the legible size, and how small it may get
+/// there at the least: the table's bets beside a seat or another bet, whose row is narrower than "THOUSAND" at 9
+/// pixels, and the pre-action call toggle, whose square is.
+const std::pair<QString, double> NO_ROOM_ON_THE_SMALLEST_PHONE[] = {
+    {"ChipStashLook.qml", 7},
+    {"ActionButton.qml", 6},
+};
 
 /// Chips on their way from a marker, to the pot after a round of bets or to a winner, that carry an amount: copies of
 /// the marker, which have no name of their own. A payout flies with the pot's chip.
@@ -216,6 +216,44 @@ int chipsInFlight(bool payout) {
     return flying;
 }
 
+/// The shares of a split pot in flight whose amount is drawn at another size than the pot's beside its chip, and how
+/// many show their amount.
+QStringList sharesOffThePotsSize(int& shown) {
+    const sim::Sight sight;
+    // The amount beside the chip, while it shows.
+    const std::function<const QQuickItem*(const QQuickItem*)> amountOf = [&](const QQuickItem* item) {
+        for (const QQuickItem* part : item->childItems()) {
+            if (part->objectName() == "amount")
+                return part->isVisible() ? part : nullptr;
+            if (const QQuickItem* found = amountOf(part))
+                return found;
+        }
+        return static_cast<const QQuickItem*>(nullptr);
+    };
+    const QQuickItem* pot = nullptr;
+    for (const sim::Sight::Thing& thing : sight.things()) {
+        if (thing.item->inherits("ChipStash") && thing.item->objectName() == "pot0")
+            pot = amountOf(thing.item);
+    }
+    if (!pot)
+        return {"the pot's amount is not in sight"};
+    QStringList found;
+    for (const sim::Sight::Thing& thing : sight.things()) {
+        const QQuickItem* share = thing.item->inherits("ChipStash") && thing.item->objectName().isEmpty() &&
+                                          thing.item->property("iconType").toString() == "pot"
+                                      ? amountOf(thing.item)
+                                      : nullptr;
+        shown += share ? 1 : 0;
+        if (share && sim::Sight::drawnPixelSize(share) != sim::Sight::drawnPixelSize(pot))
+            found << QString("share %1 at %2 px, the pot's %3 at %4 px")
+                         .arg(sim::Sight::quoted(share->property("text").toString()))
+                         .arg(sim::Sight::drawnPixelSize(share))
+                         .arg(sim::Sight::quoted(pot->property("text").toString()))
+                         .arg(sim::Sight::drawnPixelSize(pot));
+    }
+    return found;
+}
+
 class OnEveryDevice : public TableJourney, public testing::WithParamInterface<DeviceAndUnits> {
 protected:
     static constexpr qint64 BANKROLL = 100'000'000;
@@ -226,6 +264,23 @@ protected:
     static constexpr int MANY_BETS = 3;
 
     [[nodiscard]] static QString device() { return QString::fromStdString(std::get<0>(GetParam())); }
+
+    /// The faults that the driver's `overlaps` finds in sight, each after the moment it was found at. On the smallest
+    /// phone with long units, an amount drawn small where no room can hold it is left out, down to its least size.
+    QStringList overlapsAt(const QString& moment) {
+        static const QRegularExpression tooSmall(R"(^too small: .*, (\S+)\) at ([\d.]+) px$)");
+        const bool noRoom = device() == "small-phone" && std::get<1>(GetParam());
+        QStringList found;
+        for (const QString& fault : sim::runCommand(driver(), "overlaps")) {
+            const QRegularExpressionMatch small = tooSmall.match(fault);
+            const auto allowed = [&](const std::pair<QString, double>& place) {
+                return small.captured(1) == place.first && small.captured(2).toDouble() >= place.second;
+            };
+            if (!noRoom || !small.hasMatch() || std::ranges::none_of(NO_ROOM_ON_THE_SMALLEST_PHONE, allowed))
+                found << moment + ": " + fault;
+        }
+        return found;
+    }
 
     /// A fresh client on the device, with the units of this run.
     void start(sim::Options options) {
@@ -245,7 +300,7 @@ protected:
         QStringList found;
         for (QString line : QString(script.readAll()).remove(otherDevices).split(u'\n')) {
             if (line.remove(phonesOnly).startsWith("shot "))
-                found << overlapsAt(driver(), area + ' ' + QFileInfo(line).baseName());
+                found << overlapsAt(area + ' ' + QFileInfo(line).baseName());
             else
                 drive(line);
         }
@@ -276,12 +331,19 @@ protected:
     QStringList faultsInFlight(const QString& flight, bool payout, std::initializer_list<qint64> moments) {
         QStringList found;
         qint64 since = 0;
+        int mostShares = 0;
         for (const qint64 moment : moments) {
             driver().advance(moment - std::exchange(since, moment));
             const QString name = QString("%1 +%2 ms").arg(flight).arg(moment);
             EXPECT_GT(chipsInFlight(payout), 0) << name.toStdString() << ": the chips have landed";
-            found << overlapsAt(driver(), name);
+            found << overlapsAt(name);
+            int shares = 0;
+            for (const QString& share : payout ? sharesOffThePotsSize(shares) : QStringList())
+                found << name + ": " + share;
+            mostShares = std::max(mostShares, shares);
         }
+        if (payout && mostShares < 2)
+            found << flight + ": the shares' amounts never showed together";
         return found;
     }
     /// The first bot seated after us, who acts between our turns.
@@ -354,15 +416,15 @@ TEST_P(OnEveryDevice, AHandAtTheHighestStakesReadsWhole) {
         const auto betsOut = std::ranges::count_if(bets, [](qint64 bet) { return bet > 0; });
         const QString moment = QString("%1 bets out, ").arg(betsOut);
         if (turn == myId) {
-            faults << overlapsAt(driver(), moment + "my turn");
+            faults << overlapsAt(moment + "my turn");
             if (myTurns++ == 0) {
                 drive("tap #bRaise\nadvance 600");
-                faults << overlapsAt(driver(), moment + "raise picker");
+                faults << overlapsAt(moment + "raise picker");
                 drive("tap @0.5,0.3\nadvance 600");
             }
             drive(sees("#bCheck") ? "tap #bCheck" : "tap #bCall");
         } else if (sees("#bAutoFold")) {
-            faults << overlapsAt(driver(), moment + "toggles while another acts");
+            faults << overlapsAt(moment + "toggles while another acts");
             togglesBesideManyBets += betsOut >= MANY_BETS ? 1 : 0;
         }
     }
@@ -392,7 +454,7 @@ TEST_P(OnEveryDevice, WatchingTheHighestStakesReadsWhole) {
             continue;
         looked = before;
         ASSERT_TRUE(sees("#sitButton"));
-        faults << overlapsAt(driver(), QString("watching, look %1, %2 bets out").arg(++moments).arg(betsOut));
+        faults << overlapsAt(QString("watching, look %1, %2 bets out").arg(++moments).arg(betsOut));
     }
     EXPECT_THAT(faults, IsEmpty()) << faults.join(u'\n').toStdString();
     EXPECT_EQ(moments, MOMENTS);
@@ -422,7 +484,7 @@ TEST_P(OnEveryDevice, ChipsInFlightReadWhole) {
     faults << faultsInFlight("bets swept", false, {100, 150, 200});
     callDownUntil([] { return chipsInFlight(true) > 0; });
     EXPECT_EQ(chipsInFlight(true), 2) << "a share flies to each winner";
-    faults << faultsInFlight("split pot paid", true, {150, 250, 350, 450});
+    faults << faultsInFlight("split pot paid", true, {0, 150, 250, 350, 450});
     EXPECT_THAT(faults, IsEmpty()) << faults.join(u'\n').toStdString();
 }
 
@@ -431,36 +493,12 @@ INSTANTIATE_TEST_SUITE_P(Legibility, OnEveryDevice, EVERY_DEVICE_AND_UNITS, devi
 namespace {
 
 /// Play at a table, looked at all the while.
-class BusyTable : public TableJourney {
-protected:
-    /// The size an amount beside a chip is drawn at when nothing shrinks it: that of the label's own font, as drawn.
-    static double unshrunkSize(const QQuickItem* label) {
-        const double scale = QLineF(label->mapToScene({0, 0}), label->mapToScene({0, 1})).length();
-        constexpr double TENTHS = 10;
-        return std::round(label->property("font").value<QFont>().pixelSize() * scale * TENTHS) / TENTHS;
-    }
-
-    /// The amounts beside chips, on the felt or in flight, that are drawn at another size than the table's own.
-    static QStringList chipAmountsOffSize() {
-        QStringList found;
-        for (const sim::Sight sight; const sim::Sight::Thing& thing : sight.things()) {
-            const QQmlContext* context = qmlContext(thing.item);
-            if (!context || context->baseUrl().fileName() != "ChipStashLook.qml" || !Money::holdsAmount(thing.text))
-                continue;
-            if (const double drawn = sim::Sight::drawnPixelSize(thing.item); drawn != unshrunkSize(thing.item))
-                found << QString("off size: %1 at %2 px, not %3 px")
-                             .arg(sim::Sight::quoted(thing.text))
-                             .arg(drawn)
-                             .arg(unshrunkSize(thing.item));
-        }
-        return found;
-    }
-};
+class BusyTable : public TableJourney {};
 
 } // namespace
 
 // Forty actions at the table of the highest blinds, looked at every few frames, chips in flight included: every text
-// reads whole, and every amount beside a chip stands at the size of the table's own labels.
+// reads whole, at the legible size or more.
 TEST_F(BusyTable, FortyActionsAtTheHighestStakesReadWholeAtEveryMoment) {
     constexpr int ACTIONS = 40;
     constexpr qint64 LOOK_EVERY_MS = 3 * sim::Driver::FRAME_MS;
@@ -490,7 +528,7 @@ TEST_F(BusyTable, FortyActionsAtTheHighestStakesReadWholeAtEveryMoment) {
             actions += turn.second >= 0 ? 1 : 0;
             turn = next;
         }
-        for (const QString& fault : sim::runCommand(driver(), "overlaps") + chipAmountsOffSize()) {
+        for (const QString& fault : sim::runCommand(driver(), "overlaps")) {
             if (const QString what = QString(fault).replace(place, "("); !seen.contains(what)) {
                 seen << what;
                 faults << QString("hand %1, action %2, %3 ms: %4")

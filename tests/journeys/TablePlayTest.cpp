@@ -228,7 +228,11 @@ TEST_F(TablePlay, ASidePotAndASplitPotArePaid) {
     drive("tap #bRaise\ntap CONFIRM");
     callDownUntil([&] { return sees("#userWinner"); });
     driver().advance(300);
-    EXPECT_EQ(driver().texts().count("$100"), 2) << "a share flies to each winner";
+    // Counted by their chips: an amount in flight hides while it crosses the board.
+    const auto sharesOfAHundred = [](const sim::Sight::Thing& thing) {
+        return thing.item->inherits("ChipStash") && thing.item->property("valueText") == "$100";
+    };
+    EXPECT_EQ(std::ranges::count_if(sim::Sight().things(), sharesOfAHundred), 2) << "a share flies to each winner";
 
     until([&] { return handIsOver(); });
     drive("advance 1000\ntap #chatButton\ntap DEALER CHAT\nadvance 100");

@@ -125,12 +125,19 @@ void TableChips::follow(ChipStash* copy) {
     clearFlight(copy);
 }
 
-void TableChips::clearFlight(ChipStash* copy) const {
+void TableChips::clearFlight(ChipStash* copy) {
     if (!copy->isVisible())
         return;
-    QList<QRectF> others;
-    for (const PlayerAtTable* seat : _seats.all())
-        others << drawnParts(seat, this, Parts::Texts);
+    // The rest of the table stands still within a frame, whichever copy asks first.
+    if (const double now = Kernel::frameClock().now(); std::exchange(_standingAt, now) != now) {
+        _standing.clear();
+        for (const QQuickItem* part : parentItem()->childItems()) {
+            if (part != this)
+                _standing << drawnParts(part, this,
+                                        [](const QQuickItem* item) { return isText(item) || item->inherits("Card"); });
+        }
+    }
+    QList<QRectF> others = _standing;
     for (const ChipStash* marker : _userStashes + _tableStashes) {
         if (marker->shown())
             others << marker->chipArea() << marker->labelArea();

@@ -38,8 +38,8 @@ private:
     [[nodiscard]] QList<QRectF> obstacles() const;
     void fitLabels();
     void follow(ChipStash* copy);
-    /// Shows a flying copy's amount only where it is drawn over no other text and no chip.
-    void clearFlight(ChipStash* copy) const;
+    /// Shows a flying copy's amount only where it is drawn over no other text, no chip and no card.
+    void clearFlight(ChipStash* copy);
     void onAction(const Fields& message);
     void onActionsSoFar(const Fields& message);
     void onPots(const Fields& message);
@@ -52,6 +52,9 @@ private:
     QList<ChipStash*> _tableStashes;
     QList<ChipStash*> _splitPotStashes;
     QList<QPointer<ChipStash>> _inFlight;
+    /// The texts and cards of the rest of the table, as they stand at the frame of `_standingAt`.
+    QList<QRectF> _standing;
+    double _standingAt = -1;
     Art* _dealerButton = nullptr;
     int _currentDealer = 0;
     Tween _dealerMove;
