@@ -346,6 +346,15 @@ protected:
             found << flight + ": the shares' amounts never showed together";
         return found;
     }
+    /// A fresh client with a bankroll to match, seated at the table of the highest blinds among bots that always call.
+    void sitAtTheHighestStakes() {
+        start({.bonuses = false});
+        giveGuestAccount();
+        sandbox().account(me.id)->chips = BANKROLL;
+        joinTable("The Don's Table", "Las Vegas");
+        table().setBotStyle(sandbox::BotStyle::AlwaysCall);
+        sitDown();
+    }
     /// The first bot seated after us, who acts between our turns.
     [[nodiscard]] int botAfterMe() {
         const QList<sandbox::SeatSnapshot> seats = table().snapshot().seats;
@@ -391,12 +400,7 @@ TEST_P(OnEveryDevice, EveryScreenOfTheTourReadsWhole) {
 // At the table of the highest blinds, with a raise beside them, the bets, the stacks, the raise picker and the action
 // bar, with its toggles while others act, read whole each time the table comes to rest.
 TEST_P(OnEveryDevice, AHandAtTheHighestStakesReadsWhole) {
-    start({.bonuses = false});
-    giveGuestAccount();
-    sandbox().account(me.id)->chips = BANKROLL;
-    joinTable("The Don's Table", "Las Vegas");
-    table().setBotStyle(sandbox::BotStyle::AlwaysCall);
-    sitDown();
+    sitAtTheHighestStakes();
     const int raiser = botAfterMe();
     table().setBotStyle(sandbox::BotStyle::AllIn, raiser);
     table().setBotStack(raiser, RAISER_STACK);
@@ -463,12 +467,7 @@ TEST_P(OnEveryDevice, WatchingTheHighestStakesReadsWhole) {
 // A round's bets on their way to the pot, and the two shares of a split pot on their way to the winners, read whole in
 // the middle of their flights.
 TEST_P(OnEveryDevice, ChipsInFlightReadWhole) {
-    start({.bonuses = false});
-    giveGuestAccount();
-    sandbox().account(me.id)->chips = BANKROLL;
-    joinTable("The Don's Table", "Las Vegas");
-    table().setBotStyle(sandbox::BotStyle::AlwaysCall);
-    sitDown();
+    sitAtTheHighestStakes();
     // Kings with the same kickers for us and for the first bot, and less for every other bot.
     sandbox::StackedDeck deck{{{mySeat(), "Kd Qc"}}, "Ks 9c 7h 4d 2s"};
     const QStringList bots{"Kc Qd", "3c 5h", "3d 6h", "5s 6c", "3h 5d", "3s 6d"};

@@ -17,7 +17,7 @@ class ChipStash : public View {
     /// out of the way of the marker that cuts it short, with `liftedRoom` to reach into. 0 where that gains nothing.
     Q_PROPERTY(double labelLift READ labelLift NOTIFY labelRoomChanged)
     Q_PROPERTY(double liftedRoom READ liftedRoom NOTIFY labelRoomChanged)
-    /// False while a flying copy's amount would be drawn over something else on the table: it shows again once clear.
+    /// False while a flying copy's amount would lie over another text, a chip or a card: it shows again once clear.
     Q_PROPERTY(bool labelClear READ labelClear NOTIFY labelClearChanged)
     /// Where the amount starts, to the right of the marker's position, in points.
     Q_PROPERTY(double labelX READ labelX CONSTANT)
