@@ -48,4 +48,8 @@ public:
     Q_INVOKABLE double widestTextWidth(const QFont& font, int pixelSize, const QStringList& texts) const {
         return TextRoom::width(font, pixelSize, texts.join(u'\n'));
     }
+    /// The height of one line in this font at this size.
+    Q_INVOKABLE double lineHeight(const QFont& font, int pixelSize) const {
+        return TextRoom::lineHeight(font, pixelSize);
+    }
 };
