@@ -12,7 +12,9 @@ struct RankedPlayer {
     Q_PROPERTY(QString name MEMBER name CONSTANT)
     Q_PROPERTY(int rank MEMBER rank CONSTANT)
     Q_PROPERTY(QString cashText READ cashText CONSTANT)
-    Q_PROPERTY(QString xpText READ xpText CONSTANT)
+    /// As a leaderboard card shows the cash, and the experience.
+    Q_PROPERTY(QString cashAmount READ cashAmount CONSTANT)
+    Q_PROPERTY(QString xpAmount READ xpAmount CONSTANT)
     Q_PROPERTY(bool ableToJoin READ ableToJoin CONSTANT)
 
 public:
@@ -22,6 +24,8 @@ public:
 
     [[nodiscard]] QString cashText() const;
     [[nodiscard]] QString xpText() const;
+    [[nodiscard]] QString cashAmount() const { return u'$' + cashText(); }
+    [[nodiscard]] QString xpAmount() const { return xpText() + " XP"; }
     /// Empty while the player is in no zone that we know.
     [[nodiscard]] QString zoneName() const;
     [[nodiscard]] bool isMe() const;

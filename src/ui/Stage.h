@@ -43,4 +43,13 @@ public:
     Q_INVOKABLE double textWidth(const QFont& font, int pixelSize, const QString& text) const {
         return TextRoom::width(font, pixelSize, text);
     }
+    /// The width of the widest of these texts unbroken in this font at this size: what one line must hold for each
+    /// label of a row or grid that keeps one layout for all.
+    Q_INVOKABLE double widestTextWidth(const QFont& font, int pixelSize, const QStringList& texts) const {
+        return TextRoom::width(font, pixelSize, texts.join(u'\n'));
+    }
+    /// The height of one line in this font at this size.
+    Q_INVOKABLE double lineHeight(const QFont& font, int pixelSize) const {
+        return TextRoom::lineHeight(font, pixelSize);
+    }
 };

@@ -64,9 +64,9 @@ protected:
         return false;
     }
 
-    /// The amounts in sight with a unit of the server's.
+    /// The amounts in sight with a unit of the server's, with a dollar sign or without, as on a gift's price.
     static QList<const QQuickItem*> amountsWithUnits() {
-        static const QRegularExpression unit("^\\$.*(THOUSAND|MILLION|BILLION)");
+        static const QRegularExpression unit("^\\$?[0-9].*(THOUSAND|MILLION|BILLION)");
         QList<const QQuickItem*> amounts;
         for (const sim::Sight sight; const sim::Sight::Thing& thing : sight.things()) {
             if (unit.match(thing.text).hasMatch())
@@ -134,8 +134,8 @@ TEST_F(Legibility, LongUnitsAreNeverCut) {
 }
 
 // An amount stands at 9 pixels or more wherever a second line or the room beside it holds it there: the fee borrows
-// what the name and the players' count leave empty. Only a leaderboard card, too narrow for one line and too short for
-// two, has its amounts shrink further, and never cut.
+// what the name and the players' count leave empty, and the leaderboard's cards and the gift shop's price buttons grow
+// by a second line. A screen whose boxes could not hold it there would have its amounts shrink further, never cut.
 TEST_F(Legibility, LongUnitsOnTheSmallPhoneStayLegibleWhereverTheirRoomAllows) {
     prepare({.device = "small-phone", .bonuses = false});
     sandbox().answerMoneyUnits(LONG_UNITS);
@@ -146,7 +146,11 @@ TEST_F(Legibility, LongUnitsOnTheSmallPhoneStayLegibleWhereverTheirRoomAllows) {
         bool allLegible;
     } screens[] = {
         {"Tournament tab", "tap Tournament\nadvance 1000", true},
-        {"leaderboard", "tap Hold'em\nadvance 1000\ntap #lobbyLeaderboard\nadvance 1000", false},
+        {"leaderboard", "tap Hold'em\nadvance 1000\ntap #lobbyLeaderboard\nadvance 1000", true},
+        {"gift shop",
+         "key back\nadvance 700\ntap Piccadilly\ntap Join Table\ntap #sitButton\ntap CUSTOM BUY IN:\n"
+         "tap #giftButton\ntap GIFTS\ntap #gift_10\nadvance 600",
+         true},
     };
     for (const auto& [screen, script, allLegible] : screens) {
         drive(script);

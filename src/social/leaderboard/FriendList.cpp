@@ -42,6 +42,16 @@ void FriendList::onList(const Fields& message) {
     emit answered();
 }
 
+QStringList FriendList::amounts() const {
+    const auto shown = [this](const RankedPlayer& player) {
+        return _shownFilter == ByCash ? player.cashAmount() : player.xpAmount();
+    };
+    QStringList amounts{shown(_me)};
+    for (const RankedPlayer& player : _players.records())
+        amounts << shown(player);
+    return amounts;
+}
+
 void FriendList::showProfile(const QString& dbid) {
     PopupManager::open<State_Profile>(dbid);
 }

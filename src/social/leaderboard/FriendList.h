@@ -17,6 +17,8 @@ class FriendList : public View {
     Q_PROPERTY(bool loading READ isLoading NOTIFY answered)
     Q_PROPERTY(RankedPlayer me READ me NOTIFY answered)
     Q_PROPERTY(QAbstractItemModel* players READ players CONSTANT)
+    /// What the cards show in the ranking drawn, the own card's first: the look fits one layout to them all.
+    Q_PROPERTY(QStringList amounts READ amounts NOTIFY answered)
 
 public:
     enum Filter { ByExperience, ByCash };
@@ -30,6 +32,7 @@ public:
     [[nodiscard]] bool isLoading() const { return !_oldPlayerData; }
     [[nodiscard]] const RankedPlayer& me() const { return _me; }
     [[nodiscard]] QAbstractItemModel* players() { return &_players; }
+    [[nodiscard]] QStringList amounts() const;
 
 public slots:
     void setMode(int mode);

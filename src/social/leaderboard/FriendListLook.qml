@@ -7,6 +7,9 @@ import Velmar.Social
 Item {
     id: look
     required property FriendList view
+    // One layout for every card: where one amount needs a second line, all take it.
+    readonly property bool amountsWrap: Stage.widestTextWidth(own.amountLine.font, own.amountLine.legible,
+                                                              look.view.amounts) > own.amountLine.width
 
     implicitWidth: Stage.w
     implicitHeight: 0.375 * Stage.h
@@ -55,6 +58,7 @@ Item {
         }
     }
     FriendListItem {
+        id: own
         x: 0.04 * Stage.h
         visible: !look.view.loading
         view: look.view
@@ -62,15 +66,16 @@ Item {
         dbid: look.view.me.dbid
         name: look.view.me.name
         rank: look.view.me.rank
-        cashText: look.view.me.cashText
-        xpText: look.view.me.xpText
+        cashAmount: look.view.me.cashAmount
+        xpAmount: look.view.me.xpAmount
         ableToJoin: false
+        amountsWrap: look.amountsWrap
     }
     VirtualList {
         id: row
         x: 0.23 * Stage.h
         width: look.width - 0.26 * Stage.h
-        height: look.height
+        height: own.height
         orientation: ListView.Horizontal
         spacing: 0.015 * Stage.h
         model: look.view.players
@@ -79,6 +84,7 @@ Item {
             required property int index
 
             view: look.view
+            amountsWrap: look.amountsWrap
             onJoined: look.view.join(index)
         }
     }

@@ -8,6 +8,8 @@ Item {
     required property string name
     required property string priceText
     property bool selected: false
+    // The prices of every tile of the grid.
+    property var prices: []
 
     signal chosen
     signal bought
@@ -33,9 +35,17 @@ Item {
         name: tile.giftId > 0 ? "gift_" + tile.giftId : ""
     }
     SkinButton {
+        id: buy
+        readonly property real plainHeight: 0.2 * tile.height
+        // A price too long for one line at the legible size, as with a long unit, takes two, and its button grows up
+        // by the second. Where one tile's price does, every tile's button grows, so that they stay alike.
+        readonly property bool pricesWrap: Stage.widestTextWidth(labelItem.font, labelItem.legible, tile.prices)
+                                           > labelItem.width
+
         anchors { horizontalCenter: parent.horizontalCenter; bottom: frame.bottom; bottomMargin: 8 }
         width: 0.7 * tile.height
-        height: 0.2 * tile.height
+        height: !pricesWrap ? plainHeight
+                            : Math.max(plainHeight, Math.ceil(2 * Stage.lineHeight(labelItem.font, labelItem.legible)))
         skin: "profileItemButton"
         insetX: 7
         insetY: 7

@@ -57,8 +57,16 @@ void State_GiftShop::onCatalogue(const Fields& message) {
     for (const Fields& record : message.records(3, u';', u'|'))
         gifts.append({record.integer(0), record.text(2), Convert::orZero(record.number(3))});
     _gifts.reset(std::move(gifts));
+    emit catalogueChanged();
     // The buttons must not sell a gift that has just left the grid.
     onClickGift(_selected_id);
+}
+
+QStringList State_GiftShop::prices() const {
+    QStringList prices;
+    for (const GiftOffer& gift : _gifts.records())
+        prices << gift.priceText();
+    return prices;
 }
 
 void State_GiftShop::showTab(int index) {

@@ -24,6 +24,8 @@ class State_GiftShop : public Popup {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(QAbstractItemModel* gifts READ gifts CONSTANT)
+    /// The price of each gift of the grid, for the look to fit one layout to them all.
+    Q_PROPERTY(QStringList prices READ prices NOTIFY catalogueChanged)
     Q_PROPERTY(int tab MEMBER _tab NOTIFY selectionChanged)
     /// -1 while nothing is selected.
     Q_PROPERTY(int selectedId MEMBER _selected_id NOTIFY selectionChanged)
@@ -37,6 +39,7 @@ public:
 
     [[nodiscard]] QString uid() const { return _uid; }
     [[nodiscard]] QAbstractItemModel* gifts() { return &_gifts; }
+    [[nodiscard]] QStringList prices() const;
 
 public slots:
     void showTab(int index);
@@ -49,6 +52,7 @@ public slots:
 
 signals:
     void selectionChanged();
+    void catalogueChanged();
 
 protected:
     void build() override;

@@ -37,6 +37,7 @@ PopupFrame {
             width: grid.cellWidth
             height: grid.cellHeight
             selected: giftId === look.view.selectedId
+            prices: look.view.prices
             onChosen: look.view.onClickGift(giftId)
             onBought: look.view.onClickBuyOne()
         }

@@ -14,6 +14,8 @@ PulseButton {
     property alias icon: symbol.name
     readonly property real iconGap: 10
     readonly property real iconRoom: icon === "" ? 0 : symbol.width + iconGap
+    /// The label itself, for a look that measures it.
+    readonly property alias labelItem: caption
     /// How wide the button must be for its label to keep its size.
     readonly property real labelRoom: caption.implicitWidth + caption.anchors.leftMargin + caption.anchors.rightMargin
 

@@ -73,6 +73,11 @@ double TextRoom::width(const QFont& font, int pixelSize, const QString& text) {
     return unbroken(own, text).first * scale;
 }
 
+double TextRoom::lineHeight(const QFont& font, int pixelSize) {
+    const auto [own, scale] = ownSize(font, pixelSize);
+    return unbroken(own, QStringLiteral("0")).second * scale;
+}
+
 bool TextRoom::takesSecondLine(const QFont& font, int pixelSize, const QString& text, double width, double height) {
     const auto [own, scale] = ownSize(font, pixelSize);
     const auto [widest, lineHeight] = unbroken(own, text);

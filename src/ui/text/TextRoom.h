@@ -14,5 +14,7 @@ namespace TextRoom {
 [[nodiscard]] bool fits(const QFont& font, int pixelSize, const QString& text, double width, double height, int lines);
 /// The width of the text's longest line in this font at this size, unbroken.
 [[nodiscard]] double width(const QFont& font, int pixelSize, const QString& text);
+/// The height of one line in this font at this size.
+[[nodiscard]] double lineHeight(const QFont& font, int pixelSize);
 
 } // namespace TextRoom
