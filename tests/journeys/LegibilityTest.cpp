@@ -134,8 +134,8 @@ TEST_F(Legibility, LongUnitsAreNeverCut) {
 }
 
 // An amount stands at 9 pixels or more wherever a second line or the room beside it holds it there: the fee borrows
-// what the name and the players' count leave empty. Only a leaderboard card, too narrow for one line and too short for
-// two, has its amounts shrink further, and never cut.
+// what the name and the players' count leave empty, and the highest stakes stack in a row that grows for them. Only a
+// leaderboard card, too narrow for one line and too short for two, has its amounts shrink further, and never cut.
 TEST_F(Legibility, LongUnitsOnTheSmallPhoneStayLegibleWhereverTheirRoomAllows) {
     prepare({.device = "small-phone", .bonuses = false});
     sandbox().answerMoneyUnits(LONG_UNITS);
@@ -146,6 +146,7 @@ TEST_F(Legibility, LongUnitsOnTheSmallPhoneStayLegibleWhereverTheirRoomAllows) {
         bool allLegible;
     } screens[] = {
         {"Tournament tab", "tap Tournament\nadvance 1000", true},
+        {"Underworld tab, highest stakes first", "tap Underworld\nwait Speakeasy\ntap Stakes\nadvance 1000", true},
         {"leaderboard", "tap Hold'em\nadvance 1000\ntap #lobbyLeaderboard\nadvance 1000", false},
     };
     for (const auto& [screen, script, allLegible] : screens) {
