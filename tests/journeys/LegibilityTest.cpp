@@ -134,8 +134,9 @@ TEST_F(Legibility, LongUnitsAreNeverCut) {
 }
 
 // An amount stands at 9 pixels or more wherever a second line or the room beside it holds it there: the fee borrows
-// what the name and the players' count leave empty, and the leaderboard's cards and the gift shop's price buttons grow
-// by a second line. A screen whose boxes could not hold it there would have its amounts shrink further, never cut.
+// what the name and the players' count leave empty, the highest stakes stack in a row that grows for them, and the
+// leaderboard's cards and the gift shop's price buttons grow by a second line. A screen whose boxes could not hold it
+// there would have its amounts shrink further, never cut.
 TEST_F(Legibility, LongUnitsOnTheSmallPhoneStayLegibleWhereverTheirRoomAllows) {
     prepare({.device = "small-phone", .bonuses = false});
     sandbox().answerMoneyUnits(LONG_UNITS);
@@ -146,6 +147,7 @@ TEST_F(Legibility, LongUnitsOnTheSmallPhoneStayLegibleWhereverTheirRoomAllows) {
         bool allLegible;
     } screens[] = {
         {"Tournament tab", "tap Tournament\nadvance 1000", true},
+        {"Underworld tab, highest stakes first", "tap Underworld\nwait Speakeasy\ntap Stakes\nadvance 1000", true},
         {"leaderboard", "tap Hold'em\nadvance 1000\ntap #lobbyLeaderboard\nadvance 1000", true},
         {"gift shop",
          "key back\nadvance 700\ntap Piccadilly\ntap Join Table\ntap #sitButton\ntap CUSTOM BUY IN:\n"

@@ -34,10 +34,11 @@ std::vector<int> sortedIds(const QList<Room>& rooms, const QString& header, bool
     return ids(std::ranges::find(columns, header, &RoomColumn::name)->sorted(rows, greatestFirst));
 }
 
-std::string cells(const Room& room, const QString& zone) {
+std::string cells(const Room& room, const QString& zone,
+                  RoomColumn::Breaks breaks = RoomColumn::Breaks::BetweenAmounts) {
     QStringList texts;
     for (const RoomColumn& column : RoomColumn::setOf(zone))
-        texts << column.cell(RoomRow::read(room));
+        texts << column.cell(RoomRow::read(room), breaks);
     return texts.join(u'|').toStdString();
 }
 
@@ -77,6 +78,8 @@ TEST(RoomRules, CellsShowAmountsShortAndADashForWhatIsMissing) {
     // In a cell of two amounts a no-break space holds each unit to its number, and a zero-width space lets the cell
     // break between them.
     EXPECT_EQ(cells(cash, "Elite"), "4|$<id>  !|$500/\u200b$1\u00a0K|3/9|$20 K|-");
+    // Stacked, each amount has a line, the sign between them leads the later one, and a unit may take a line too.
+    EXPECT_EQ(cells(cash, "Elite", RoomColumn::Breaks::Stacked), "4|$<id>  !|$500\n/$1 K|3/9|$20 K|-");
     EXPECT_EQ(cells(room(4, 3), "sitngo"), "4|Table|-|3/9|Register|-");
     const Room running = room(
         4, 3, {{"tournament_fee", "2500"}, {"sitngoStatus", "1"}, {"win_1", "65"}, {"win_2", "35"}, {"win_3", "0"}});

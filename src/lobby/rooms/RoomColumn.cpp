@@ -42,8 +42,9 @@ QString oneShortLine(QString text) {
     return text.replace(breaks, " ");
 }
 
-/// A cell of two amounts that wraps breaks between them, never between a number and its unit ("$50" over "K").
-/// A single amount may break before its unit, which keeps a long unit ("$10" over "THOUSAND") at a legible size.
+/// A cell of two amounts that wraps breaks between them, never between a number and its unit ("$50" over "K"),
+/// unless it is stacked. A single amount may break before its unit, which keeps a long unit ("$10" over "THOUSAND")
+/// at a legible size.
 QString unbroken(QString amount) {
     return amount.replace(u' ', QChar::Nbsp);
 }
@@ -98,12 +99,14 @@ QList<RoomColumn> RoomColumn::setOf(const QString& zone) {
             {"Max Buy In", COLUMN_SIZES::maxBuyIn, "$<maxBuyIn>", "maxBuyIn"}};
 }
 
-QString RoomColumn::cell(const RoomRow& row) const {
+QString RoomColumn::cell(const RoomRow& row, Breaks breaks) const {
     // The template alone is searched, so a room's name may look like a placeholder.
     const QStringList pieces = dataFormat.split(u'<');
     const bool severalAmounts = dataFormat.count(u'$') > 1;
+    const bool stacked = breaks == Breaks::Stacked;
     QString text = pieces.first();
     bool amountWritten = false;
+    qsizetype amountEnd = 0;
     for (qsizetype i = 1; i < pieces.size(); ++i) {
         const QVariant value = fieldNamed(pieces[i].section(u'>', 0, 0)).readOnGadget(&row);
         const bool isAmount = pieces[i - 1].endsWith(u'$');
@@ -111,10 +114,15 @@ QString RoomColumn::cell(const RoomRow& row) const {
             return "-";
         if (isAmount) {
             const QString amount = Money::getShortenedCashString(toNumber(value));
-            // The template has written this amount's "$" already.
-            if (std::exchange(amountWritten, true))
-                text.insert(text.size() - 1, BREAK_BETWEEN_AMOUNTS);
-            text += severalAmounts ? unbroken(amount) : amount;
+            // The template has written this amount's "$" already, and the sign before it.
+            if (std::exchange(amountWritten, true)) {
+                if (stacked)
+                    text.insert(amountEnd, u'\n');
+                else
+                    text.insert(text.size() - 1, BREAK_BETWEEN_AMOUNTS);
+            }
+            text += severalAmounts && !stacked ? unbroken(amount) : amount;
+            amountEnd = text.size();
         } else {
             text += oneShortLine(value.toString());
         }

@@ -35,7 +35,7 @@ Item {
 
         delegate: RoomListItem {
             width: rows.width
-            height: 1.5 * (Stage.isPhone ? 0.159 : 0.13) * look.height
+            restingHeight: 1.5 * (Stage.isPhone ? 0.159 : 0.13) * look.height
             columnSizes: look.view.columnSizes
             highlighted: roomId === look.view.selectedID
             onTriggered: look.view.select(roomId)

@@ -25,26 +25,37 @@ void prepare(QTextLayout& layout, QTextOption::WrapMode wrap) {
     layout.setTextOption(option);
 }
 
+/// The text broken into lines of this width, in the font's own size.
+TextRoom::Lines wrappedInOwnSize(const QFont& own, const QString& text, double width) {
+    QTextLayout layout(text, own);
+    prepare(layout, QTextOption::WordWrap);
+    TextRoom::Lines lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.widest = std::max(lines.widest, line.naturalTextWidth());
+        lines.height += line.height();
+        ++lines.count;
+    }
+    layout.endLayout();
+    return lines;
+}
+
 } // namespace
 
 bool TextRoom::fits(const QFont& font, int pixelSize, const QString& text, double width, double height, int lines) {
     const auto [own, scale] = ownSize(font, pixelSize);
-    QTextLayout layout(text, own);
-    prepare(layout, QTextOption::WordWrap);
     width /= scale;
-    height /= scale;
+    const Lines laid = wrappedInOwnSize(own, text, width);
+    return laid.count <= lines && laid.widest <= width && laid.height <= height / scale;
+}
 
-    bool fits = true;
-    int count = 0;
-    double used = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); fits && line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        used += line.height();
-        fits = ++count <= lines && line.naturalTextWidth() <= width && used <= height;
-    }
-    layout.endLayout();
-    return fits;
+TextRoom::Lines TextRoom::wrapped(const QFont& font, int pixelSize, const QString& text, double width) {
+    const auto [own, scale] = ownSize(font, pixelSize);
+    Lines lines = wrappedInOwnSize(own, text, width / scale);
+    lines.widest *= scale;
+    lines.height *= scale;
+    return lines;
 }
 
 namespace {
@@ -68,14 +79,14 @@ std::pair<double, double> unbroken(const QFont& font, const QString& text) {
 
 } // namespace
 
+double TextRoom::lineHeight(QFont font, int pixelSize) {
+    font.setPixelSize(std::max(1, pixelSize));
+    return unbroken(font, {}).second;
+}
+
 double TextRoom::width(const QFont& font, int pixelSize, const QString& text) {
     const auto [own, scale] = ownSize(font, pixelSize);
     return unbroken(own, text).first * scale;
-}
-
-double TextRoom::lineHeight(const QFont& font, int pixelSize) {
-    const auto [own, scale] = ownSize(font, pixelSize);
-    return unbroken(own, QStringLiteral("0")).second * scale;
 }
 
 bool TextRoom::takesSecondLine(const QFont& font, int pixelSize, const QString& text, double width, double height) {
