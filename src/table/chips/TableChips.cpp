@@ -7,6 +7,8 @@
 #include "table/seats/Seats.h"
 #include "ui/art/Art.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 constexpr double DEALER_MOVE_SECONDS = 0.5;
@@ -77,6 +79,8 @@ void TableChips::build() {
 // units. Where something a little lower or higher cuts the row short, the amount may move up or down by half a chip,
 // out of its way.
 void TableChips::fitLabels() {
+    if (_holdingFit)
+        return;
     const double stageHeight = Kernel::metrics().points.height();
     const QList<ChipStash*> markers = _userStashes + _tableStashes;
     const QList<QRectF> others = obstacles();
@@ -168,15 +172,19 @@ void TableChips::place() {
 }
 
 void TableChips::refresh() {
-    for (int seat = 0; seat < _table.seatCount; ++seat) {
-        const std::optional<SeatVariable> occupant = TableFacts::seatVariable(seat);
-        const double amount = occupant ? occupant->bet : 0;
-        // The mark of a check, a call or a fold stays until the round's bets are swept.
-        const bool marked = bet(seat).iconType() == "call" || bet(seat).iconType() == "fold";
-        if (amount > 0 || !occupant || !marked || !TableFacts::animates())
-            setAmount(bet(seat), amount);
+    {
+        // Fitted once below, for every bet at once: measuring the seats for each bet that changes would repeat it.
+        const QScopedValueRollback holding(_holdingFit, true);
+        for (int seat = 0; seat < _table.seatCount; ++seat) {
+            const std::optional<SeatVariable> occupant = TableFacts::seatVariable(seat);
+            const double amount = occupant ? occupant->bet : 0;
+            // The mark of a check, a call or a fold stays until the round's bets are swept.
+            const bool marked = bet(seat).iconType() == "call" || bet(seat).iconType() == "fold";
+            if (amount > 0 || !occupant || !marked || !TableFacts::animates())
+                setAmount(bet(seat), amount);
+        }
     }
-    // The seats around may have changed what they draw.
+    // The seats around may have changed what they draw, too.
     fitLabels();
 }
 

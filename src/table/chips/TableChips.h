@@ -51,6 +51,8 @@ private:
     QList<ChipStash*> _userStashes;
     QList<ChipStash*> _tableStashes;
     QList<ChipStash*> _splitPotStashes;
+    /// While set, a marker's change leaves its fitting to the caller.
+    bool _holdingFit = false;
     QList<QPointer<ChipStash>> _inFlight;
     /// The texts and cards of the rest of the table, as they stand at the frame of `_standingAt`.
     QList<QRectF> _standing;
